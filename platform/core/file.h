@@ -1,0 +1,74 @@
+// A file opened with Windows-style access and share modes. Share modes are emulated with
+// open-file-description locks taken at open, so a conflicting open by another process (or
+// another File in this one) fails with kErrorSharingViolation, as the data-file code expects.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/errors.h"
+
+namespace platform {
+
+// Open flags; combine one access, one share and any of the create flags.
+enum OpenFlags : unsigned {
+    kModeRead = 0x0000,
+    kModeWrite = 0x0001,
+    kModeReadWrite = 0x0002,
+    kShareCompat = 0x0000,
+    kShareExclusive = 0x0010,
+    kShareDenyWrite = 0x0020,
+    kShareDenyRead = 0x0030,
+    kShareDenyNone = 0x0040,
+    kModeNoInherit = 0x0080,
+    kModeCreate = 0x1000,      // create, or truncate an existing file
+    kModeNoTruncate = 0x2000,  // with kModeCreate: keep an existing file's contents
+    kModeCreateNew = 0x4000,   // fail with kErrorFileExists when the file exists
+};
+
+inline bool WantsWrite(unsigned flags) { return (flags & (kModeWrite | kModeReadWrite)) != 0; }
+
+enum class SeekFrom { kBegin, kCurrent, kEnd };
+
+class File {
+public:
+    File() = default;
+    ~File();  // closes without reporting errors
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+
+    // Opens path; on failure returns false and fills *error (when given).
+    bool Open(const std::string& path, unsigned flags, FileError* error = nullptr);
+    bool IsOpen() const { return m_fd >= 0; }
+    const std::string& Path() const { return m_path; }
+    unsigned Flags() const { return m_flags; }
+    int Handle() const { return m_fd; }
+
+    // Reads up to count bytes; returns the number read (0 at end), or -1 with *error set.
+    int64_t Read(void* buffer, int64_t count, FileError* error = nullptr);
+    // Writes all count bytes or fails (a short write on a full volume gives kErrorDiskFull).
+    bool Write(const void* buffer, int64_t count, FileError* error = nullptr);
+    bool WriteString(const std::string& bytes, FileError* error = nullptr) {
+        return Write(bytes.data(), static_cast<int64_t>(bytes.size()), error);
+    }
+    // Reads the whole rest of the file.
+    bool ReadAll(std::string* out, FileError* error = nullptr);
+    int64_t Seek(int64_t offset, SeekFrom from, FileError* error = nullptr);
+    int64_t Length(FileError* error = nullptr) const;
+    bool SetLength(int64_t length, FileError* error = nullptr);
+    // Flushes written data to the storage device (fsync).
+    bool Flush(FileError* error = nullptr);
+    // Closes, reporting a failed close.
+    bool Close(FileError* error = nullptr);
+    // Closes and ignores every error.
+    void Abort();
+
+private:
+    int m_fd = -1;
+    unsigned m_flags = 0;
+    std::string m_path;
+};
+
+}  // namespace platform
