@@ -13,6 +13,7 @@ enum SysError : int {
     kErrorAccessDenied = 5,
     kErrorInvalidHandle = 6,
     kErrorNotEnoughMemory = 8,
+    kErrorNotSameDevice = 17,
     kErrorWriteProtect = 19,
     kErrorWriteFault = 29,
     kErrorReadFault = 30,
@@ -22,6 +23,7 @@ enum SysError : int {
     kErrorHandleEof = 38,
     kErrorFileExists = 80,
     kErrorInvalidParameter = 87,
+    kErrorNegativeSeek = 131,
     kErrorDiskFull = 112,
     kErrorInvalidName = 123,
     kErrorDirNotEmpty = 145,
@@ -58,12 +60,19 @@ struct FileError {
 };
 
 // errno -> system code. 0 stays 0; an errno with no closer code gives kErrorGenFailure.
+// EIO counts as a write fault (29): it shows up when written data reaches the device.
 int SysErrorFromErrno(int err);
+// The same for a failed read: EIO is a read fault (30).
+int SysErrorFromReadErrno(int err);
 
 // System code -> cause (kGeneric for a code with no specific cause, kNone for 0).
 FileCause CauseFromSysError(int sysCode);
 
-// A FileError from an errno value.
+// A FileError from an errno value, or from a system code.
 FileError FileErrorFromErrno(int err);
+FileError FileErrorFromSysError(int sysCode);
+
+// Stores value in *error when error is given.
+void SetError(FileError* error, const FileError& value);
 
 }  // namespace platform

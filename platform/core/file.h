@@ -1,6 +1,22 @@
 // A file opened with Windows-style access and share modes. Share modes are emulated with
 // open-file-description locks taken at open, so a conflicting open by another process (or
 // another File in this one) fails with kErrorSharingViolation, as the data-file code expects.
+//
+// Share mode -> whole-file lock (F_OFD_SETLK, never waiting):
+//   exclusive, deny read                  exclusive lock, whatever the access
+//   deny write, compat                    exclusive lock for write access, shared for read
+//   deny none                             shared lock
+// So "write + exclusive" conflicts with every other open of the file, readers that deny
+// writers or deny nothing share the file, and a reader meets 32 while a writer holds it.
+// Two lock kinds cannot say everything share modes can: a deny-none writer is not kept out
+// by a deny-write reader. The descriptor is opened with the access the lock needs (a shared
+// lock needs read access, an exclusive one write access); Read and Write still keep to the
+// access asked for. Where that wider access is not permitted, the lock follows the access
+// asked for. On a file system without locks the file is opened without one.
+//
+// Open never empties a file before it holds the lock, and an open that fails after creating
+// the file removes it again. Descriptors are always close-on-exec. Folders and other
+// non-regular files are refused with kErrorAccessDenied.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +47,7 @@ inline bool WantsWrite(unsigned flags) { return (flags & (kModeWrite | kModeRead
 enum class SeekFrom { kBegin, kCurrent, kEnd };
 
 class File {
-public:
+  public:
     File() = default;
     ~File();  // closes without reporting errors
     File(const File&) = delete;
@@ -65,7 +81,7 @@ public:
     // Closes and ignores every error.
     void Abort();
 
-private:
+  private:
     int m_fd = -1;
     unsigned m_flags = 0;
     std::string m_path;

@@ -12,7 +12,11 @@
 
 namespace platform {
 
-bool FileExists(const std::string& path);        // a regular file (or anything not a folder)
+// The FileError of a failed call on path: as FileErrorFromErrno, except that a missing
+// file whose folder is missing too is kErrorPathNotFound (3), as callers tell the two apart.
+FileError FileErrorForPath(int err, const std::string& path);
+
+bool FileExists(const std::string& path);  // a regular file (or anything not a folder)
 bool DirectoryExists(const std::string& path);
 
 // The read-only attribute is the owner's write permission bit.
@@ -61,10 +65,10 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 std::string FileNameOf(const std::string& path);
 std::string FolderOf(const std::string& path);
 
-bool CreateDirectory(const std::string& path, FileError* error = nullptr);      // one level
-bool CreateDirectories(const std::string& path, FileError* error = nullptr);    // all levels
+bool CreateDirectory(const std::string& path, FileError* error = nullptr);    // one level
+bool CreateDirectories(const std::string& path, FileError* error = nullptr);  // all levels
 bool RemoveFile(const std::string& path, FileError* error = nullptr);
-bool RemoveDirectory(const std::string& path, FileError* error = nullptr);      // empty only
+bool RemoveDirectory(const std::string& path, FileError* error = nullptr);  // empty only
 bool RenameFile(const std::string& from, const std::string& to, FileError* error = nullptr);
 // Copies a file's contents (and permission bits); fails when to exists and !overwrite.
 bool CopyFile(const std::string& from, const std::string& to, bool overwrite,

@@ -7,13 +7,13 @@
 namespace platform {
 
 struct LocalTime {
-    int year = 1970;   // full year
-    int month = 1;     // 1-12
-    int day = 1;       // 1-31
+    int year = 1970;  // full year
+    int month = 1;    // 1-12
+    int day = 1;      // 1-31
     int hour = 0;
     int minute = 0;
     int second = 0;
-    int dayOfWeek = 0; // 0 = Sunday
+    int dayOfWeek = 0;  // 0 = Sunday
 };
 
 time_t Now();

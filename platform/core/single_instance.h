@@ -7,7 +7,7 @@
 namespace platform {
 
 class SingleInstanceLock {
-public:
+  public:
     explicit SingleInstanceLock(std::string name);
     ~SingleInstanceLock();
     SingleInstanceLock(const SingleInstanceLock&) = delete;
@@ -18,7 +18,7 @@ public:
     bool IsHeld() const { return m_fd >= 0; }
     void Release();
 
-private:
+  private:
     std::string m_name;
     int m_fd = -1;
 };

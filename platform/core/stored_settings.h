@@ -10,7 +10,7 @@
 namespace platform {
 
 class StoredSettings {
-public:
+  public:
     // fileName is a plain name inside the settings folder ("dravimox.conf").
     explicit StoredSettings(std::string fileName = "dravimox.conf");
     // For tests: a store in an explicit file.
@@ -25,7 +25,7 @@ public:
     bool Save() const;
     const std::string& FilePath() const { return m_path; }
 
-private:
+  private:
     struct PathTag {};
     StoredSettings(std::string path, PathTag);
     void Load();
