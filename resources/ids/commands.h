@@ -1,0 +1,3 @@
+// Command IDs: menu items, accelerators, toolbar buttons and posted commands (the screen
+// navigation command among them), as `inline constexpr int kCmd<Name> = <number>;`.
+#pragma once

@@ -1,0 +1,3 @@
+// Screen IDs, one per screen and sub-screen the main view can switch to, as
+// `inline constexpr int kScreen<Name> = <number>;`.
+#pragma once
