@@ -160,8 +160,12 @@ bool File::Open(const std::string& path, unsigned flags, FileError* error) {
     }
     if (opened.fd < 0) return Fail(error, FileErrorForPath(errno, path));
 
+    // A file this call created is removed again, except when the lock was refused: then
+    // another open took the new file in the meantime and is using it.
     auto giveUp = [&](const FileError& value) {
-        if (opened.created) RemoveCreated(path, opened.fd);
+        if (opened.created && value.sysCode != kErrorSharingViolation) {
+            RemoveCreated(path, opened.fd);
+        }
         ::close(opened.fd);
         return Fail(error, value);
     };

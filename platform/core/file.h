@@ -14,9 +14,12 @@
 // access asked for. Where that wider access is not permitted, the lock follows the access
 // asked for. On a file system without locks the file is opened without one.
 //
-// Open never empties a file before it holds the lock, and an open that fails after creating
-// the file removes it again. Descriptors are always close-on-exec. Folders and other
-// non-regular files are refused with kErrorAccessDenied.
+// Open never empties a file before it holds the lock; kModeCreate opens an existing file
+// without O_TRUNC, locks it, then truncates. An open that fails after creating the file
+// removes it again, unless its lock was refused: that means another open took the new file
+// in the meantime, and removing the name would lose what that open writes. Descriptors are
+// always close-on-exec. Folders and other non-regular files are refused with
+// kErrorAccessDenied (5); a missing file gives 2, a missing folder 3.
 #pragma once
 
 #include <cstdint>

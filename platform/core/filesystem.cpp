@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/core/file.h"
 #include "platform/core/text_codec.h"
 
 namespace platform {
@@ -27,40 +28,6 @@ bool StatPath(const std::string& path, struct stat* st) {
 bool Fail(FileError* error, int err, const std::string& path) {
     SetError(error, FileErrorForPath(err, path));
     return false;
-}
-
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(path, flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-bool WriteAll(int fd, const char* data, size_t count) {
-    while (count > 0) {
-        ssize_t written = ::write(fd, data, count);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = ENOSPC;
-            return false;
-        }
-        data += written;
-        count -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Copies the rest of in to out; false with errno set on failure.
-bool CopyContents(int in, int out) {
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return true;
-        if (!WriteAll(out, buffer, static_cast<size_t>(got))) return false;
-    }
 }
 
 int RenameExchange(const char* a, const char* b) {
@@ -98,8 +65,6 @@ std::optional<std::string> FindNameIgnoringCase(const std::string& folder,
     return best;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool MatchFrom(const char* name, const char* pattern) {
     // Iterative wildcard match: on a mismatch, let the last "*" take one more character.
     const char* starPattern = nullptr;
@@ -109,7 +74,7 @@ bool MatchFrom(const char* name, const char* pattern) {
             starPattern = ++pattern;
             starName = name;
         } else if (*pattern != 0 &&
-                   (*pattern == '?' || LowerAscii(*pattern) == LowerAscii(*name))) {
+                   (*pattern == '?' || ToLowerAscii(*pattern) == ToLowerAscii(*name))) {
             ++pattern;
             ++name;
         } else if (starPattern) {
@@ -299,47 +264,43 @@ bool RemoveDirectory(const std::string& path, FileError* error) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to, FileError* error) {
-    return ::rename(from.c_str(), to.c_str()) == 0 || Fail(error, errno, to);
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    int err = errno;
+    struct stat st;
+    return Fail(error, err, ::lstat(from.c_str(), &st) == 0 ? to : from);
 }
 
 bool CopyFile(const std::string& from, const std::string& to, bool overwrite, FileError* error) {
-    int in = OpenRetrying(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (in < 0) return Fail(error, errno, from);
-    struct stat source;
-    if (::fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
-        ::close(in);
-        return Fail(error, EACCES, from);
+    // Through File, so a file being written elsewhere is not copied half-way and the target
+    // is emptied only once it is ours (copying a file onto itself meets its own lock: 32).
+    File source;
+    if (!source.Open(from, kModeRead | kShareDenyWrite, error)) return false;
+    unsigned targetFlags =
+        kModeWrite | kShareExclusive | (overwrite ? kModeCreate : kModeCreateNew);
+    File target;
+    if (!target.Open(to, targetFlags, error)) return false;
+    struct stat st;
+    bool copied = ::fstat(source.Handle(), &st) == 0 || Fail(error, errno, from);
+    std::string chunk;
+    chunk.resize(64 * 1024);
+    while (copied) {
+        int64_t got = source.Read(chunk.data(), static_cast<int64_t>(chunk.size()), error);
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        copied = target.Write(chunk.data(), got, error);
     }
-    // Copying a file onto itself would empty it: refuse as the file being in use.
-    struct stat target;
-    if (::stat(to.c_str(), &target) == 0 && target.st_dev == source.st_dev &&
-        target.st_ino == source.st_ino) {
-        ::close(in);
-        SetError(error, FileErrorFromSysError(kErrorSharingViolation));
-        return false;
-    }
-    int outFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | (overwrite ? 0 : O_EXCL);
-    int out = OpenRetrying(to.c_str(), outFlags, source.st_mode & 0777);
-    if (out < 0) {
-        int err = errno;
-        ::close(in);
-        return Fail(error, err, to);
-    }
-    bool copied = CopyContents(in, out);
-    int err = errno;
     if (copied) {
-        struct timespec times[2] = {source.st_atim, source.st_mtim};
-        ::fchmod(out, source.st_mode & 07777);
-        ::futimens(out, times);
-    }
-    ::close(in);
-    if (::close(out) != 0 && copied) {
-        copied = false;
-        err = errno;
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::fchmod(target.Handle(), st.st_mode & 07777);
+        ::futimens(target.Handle(), times);
+        copied = target.Close(error);
     }
     if (copied) return true;
+    target.Abort();
     ::unlink(to.c_str());  // no half-copied file is left behind
-    return Fail(error, err, to);
+    return false;
 }
 
 bool ExchangeFiles(const std::string& a, const std::string& b, bool* supported, FileError* error) {
@@ -353,8 +314,7 @@ bool ExchangeFiles(const std::string& a, const std::string& b, bool* supported, 
 }
 
 bool SyncDirectory(const std::string& folder) {
-    int fd =
-        OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
     ::close(fd);

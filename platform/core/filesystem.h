@@ -57,7 +57,9 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 
 // The path as it exists on disk: each component that does not exist with its exact spelling
 // is matched ignoring case in its folder (exact spelling first, then the first in byte
-// order). Returns the path unchanged when nothing matches.
+// order). From the first component that matches nothing on, the path is kept as given, so
+// a file still to be created lands in the folder that exists; a path that matches nothing
+// comes back unchanged.
 std::string ResolveCaseInsensitive(const std::string& path);
 
 // Path helpers over "/" separators.
@@ -69,8 +71,12 @@ bool CreateDirectory(const std::string& path, FileError* error = nullptr);    //
 bool CreateDirectories(const std::string& path, FileError* error = nullptr);  // all levels
 bool RemoveFile(const std::string& path, FileError* error = nullptr);
 bool RemoveDirectory(const std::string& path, FileError* error = nullptr);  // empty only
+// Renames; an existing file at to is replaced (rename(2)).
 bool RenameFile(const std::string& from, const std::string& to, FileError* error = nullptr);
-// Copies a file's contents (and permission bits); fails when to exists and !overwrite.
+// Copies a file's contents (and permission bits and times); fails with kErrorFileExists when
+// to exists and !overwrite. Both files are opened through File: a source held for writing
+// elsewhere, or a copy onto the source itself, fails with kErrorSharingViolation. A failed
+// copy leaves no partial target.
 bool CopyFile(const std::string& from, const std::string& to, bool overwrite,
               FileError* error = nullptr);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/filesystem.h"
+#include "platform/core/text_codec.h"
 
 extern char** environ;
 
@@ -19,8 +20,6 @@ namespace platform {
 namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-char LowerLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Everything posix_spawn needs, prepared before fork so the child only spawns and exits.
 class SpawnSetup {
@@ -115,7 +114,7 @@ std::string ExecutableFolder() {
 
 bool CommandLine::HasSwitch(char letter) const {
     for (char c : switches) {
-        if (LowerLetter(c) == LowerLetter(letter)) return true;
+        if (ToLowerAscii(c) == ToLowerAscii(letter)) return true;
     }
     return false;
 }

@@ -63,7 +63,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, size_t* pos) {
     return c;
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
@@ -120,13 +119,13 @@ std::string ToUpperAscii(std::string_view text) {
 
 std::string ToLowerAscii(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), AsciiLower);
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return ToLowerAscii(c); });
     return out;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
+               return ToLowerAscii(x) == ToLowerAscii(y);
            });
 }
 

@@ -27,6 +27,9 @@ bool IsCp1252Representable(std::string_view utf8);
 // ASCII-only case helpers over 8-bit text (letters outside A-Z are left alone).
 std::string ToUpperAscii(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
+inline char ToLowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 }  // namespace platform

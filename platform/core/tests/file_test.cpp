@@ -153,6 +153,18 @@ TEST_F(FileTest, UnreadableFileIsAccessDenied) {
     EXPECT_EQ(error.cause, FileCause::kAccessDenied);
 }
 
+TEST_F(FileTest, ReadOnlyFileOpensForExclusiveReading) {
+    // The exclusive lock wants write access, which a read-only file does not give.
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not deny root";
+    ASSERT_EQ(::chmod(m_path.c_str(), 0444), 0);
+    File file;
+    FileError error;
+    ASSERT_TRUE(file.Open(m_path, kModeRead | kShareExclusive, &error)) << error.sysCode;
+    std::string all;
+    EXPECT_TRUE(file.ReadAll(&all));
+    EXPECT_EQ(all, "keep");
+}
+
 TEST_F(FileTest, CreateFlagsDecideWhatHappensToContents) {
     struct Case {
         const char* name;

@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/core/file.h"
 #include "platform/core/tests/test_support.h"
 
 namespace platform {
@@ -184,6 +185,13 @@ TEST(FilesystemTest, CopyFileCopiesAndNeverEmptiesItsSource) {
     EXPECT_FALSE(CopyFile(from, from, true, &error));
     EXPECT_EQ(error.sysCode, kErrorSharingViolation);
     EXPECT_EQ(ReadTextFile(from), "index");
+
+    {
+        File saving;
+        ASSERT_TRUE(saving.Open(from, kModeWrite | kShareExclusive));
+        EXPECT_FALSE(CopyFile(from, to, true, &error));
+        EXPECT_EQ(error.sysCode, kErrorSharingViolation);
+    }
 
     EXPECT_FALSE(CopyFile(folder / "missing", to, true, &error));
     EXPECT_EQ(error.sysCode, kErrorFileNotFound);
