@@ -1,0 +1,130 @@
+#include "platform/speech/audio_output.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cmath>
+#include <map>
+
+#include "platform/speech/tests/audio_probe.h"
+
+namespace platform {
+namespace {
+
+using testing::ReadCapture;
+using testing::WaitUntil;
+
+PcmSamples Tone(int milliseconds, int16_t amplitude = 8000) {
+    PcmSamples samples(static_cast<size_t>(kPcmSampleRate) * milliseconds / 1000);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] =
+            static_cast<int16_t>(amplitude * std::sin(2 * M_PI * 440.0 * i / kPcmSampleRate));
+    }
+    return samples;
+}
+
+class AudioOutputTest : public ::testing::Test {
+  protected:
+    AudioOutputTest() {
+        AudioOutput::Options options;
+        options.nullSink = true;
+        options.capturePath = CapturePath();
+        m_output = std::make_unique<AudioOutput>(options);
+        QObject::connect(m_output.get(), &AudioOutput::StreamFinished,
+                         [this](AudioStreamId id, bool stopped) {
+                             EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                             m_finished[id] = stopped;
+                             m_order.push_back(id);
+                         });
+    }
+
+    std::string CapturePath() const { return m_dir.filePath("capture.wav").toStdString(); }
+    bool WaitFinished(AudioStreamId id) {
+        return WaitUntil([&] { return m_finished.count(id) == 1; });
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AudioOutput> m_output;
+    std::map<AudioStreamId, bool> m_finished;
+    std::vector<AudioStreamId> m_order;
+};
+
+TEST_F(AudioOutputTest, WithoutADeviceASoundLastsItsNaturalLengthAndIsCaptured) {
+    EXPECT_TRUE(m_output->UsesNullSink());
+    const PcmSamples tone = Tone(400);
+    QElapsedTimer clock;
+    clock.start();
+    const AudioStreamId id = m_output->Play(AudioChannel::kSounds, tone);
+    ASSERT_TRUE(WaitFinished(id));
+    EXPECT_GE(clock.elapsed(), 380);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_FALSE(m_finished[id]);
+    EXPECT_EQ(ReadCapture(CapturePath()), tone);
+}
+
+TEST_F(AudioOutputTest, TheEndIsReportedLaterAsAPostedSignalNeverInsideTheCall) {
+    const AudioStreamId id = m_output->Play(AudioChannel::kSounds, {});
+    m_output->StopStream(id);
+    EXPECT_TRUE(m_finished.empty());
+    ASSERT_TRUE(WaitFinished(id));
+}
+
+TEST_F(AudioOutputTest, AStopEndsTheStreamEarlyAndLetsTheNextOnePlay) {
+    const AudioStreamId longOne = m_output->Play(AudioChannel::kSpeech, Tone(5000));
+    const AudioStreamId next = m_output->Play(AudioChannel::kSpeech, Tone(100));
+    WaitUntil([] { return false; }, 200);
+    QElapsedTimer clock;
+    clock.start();
+    m_output->StopStream(longOne);
+    ASSERT_TRUE(WaitFinished(longOne));
+    EXPECT_TRUE(m_finished[longOne]);
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_TRUE(WaitFinished(next));
+    EXPECT_FALSE(m_finished[next]);
+    const size_t captured = ReadCapture(CapturePath()).size();
+    EXPECT_LT(captured, static_cast<size_t>(kPcmSampleRate)) << "far less than the 5 s tone";
+    EXPECT_GE(captured, static_cast<size_t>(kPcmSampleRate) * 150 / 1000);
+}
+
+TEST_F(AudioOutputTest, SpeechAndSoundsOverlapWhileEachChannelKeepsItsOrder) {
+    QElapsedTimer clock;
+    clock.start();
+    const AudioStreamId a = m_output->Play(AudioChannel::kSpeech, Tone(300));
+    const AudioStreamId b = m_output->Play(AudioChannel::kSpeech, Tone(300));
+    const AudioStreamId sound = m_output->Play(AudioChannel::kSounds, Tone(300));
+    ASSERT_TRUE(WaitFinished(b));
+    ASSERT_TRUE(WaitFinished(sound));
+    EXPECT_GE(clock.elapsed(), 580) << "the second utterance follows the first";
+    EXPECT_LT(clock.elapsed(), 3000) << "the sound does not wait for speech";
+    ASSERT_EQ(m_order.size(), 3u);
+    EXPECT_NE(m_order.back(), a);
+    EXPECT_EQ(ReadCapture(CapturePath()).size(), Tone(600).size());
+}
+
+TEST_F(AudioOutputTest, AStreamFilledWhilePlayingPlaysAllItsSamples) {
+    const AudioStreamId id = m_output->OpenStream(AudioChannel::kSpeech);
+    const PcmSamples slice = Tone(50);
+    for (int i = 0; i < 4; ++i) {
+        m_output->Append(id, slice.data(), slice.size());
+        WaitUntil([] { return false; }, 30);
+    }
+    EXPECT_EQ(m_finished.count(id), 0u) << "an open stream does not end by running dry";
+    m_output->EndStream(id);
+    ASSERT_TRUE(WaitFinished(id));
+    EXPECT_FALSE(m_finished[id]);
+    EXPECT_EQ(ReadCapture(CapturePath()).size(), 4 * slice.size());
+}
+
+TEST_F(AudioOutputTest, StoppingAChannelStopsEveryStreamOnIt) {
+    const AudioStreamId a = m_output->Play(AudioChannel::kSounds, Tone(2000));
+    const AudioStreamId b = m_output->Play(AudioChannel::kSounds, Tone(2000));
+    m_output->StopChannel(AudioChannel::kSounds);
+    ASSERT_TRUE(WaitFinished(a));
+    ASSERT_TRUE(WaitFinished(b));
+    EXPECT_TRUE(m_finished[a]);
+    EXPECT_TRUE(m_finished[b]);
+}
+
+}  // namespace
+}  // namespace platform
