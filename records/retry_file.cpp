@@ -1,0 +1,199 @@
+#include "records/retry_file.h"
+
+#include <utility>
+
+#include "platform/core/filesystem.h"
+#include "records/access_log.h"
+#include "records/records_ui.h"
+#include "records/side_file.h"
+
+namespace records {
+
+namespace {
+
+// Longest wait between two attempts to open a blocked file.
+constexpr int kRetryPauseMs = 50;
+// The delay notice appears once the wait is longer than this many whole seconds, and shows
+// this count at first.
+constexpr int kNoticeAfterSeconds = 4;
+constexpr int kFirstShownCount = 5;
+// The wait gives up when the shown count reaches five minutes.
+constexpr int kGiveUpSeconds = 300;
+
+FreeSpaceProbe& InstalledProbe() {
+    static FreeSpaceProbe probe;
+    return probe;
+}
+
+// Blocked by another user (or failed without saying why): worth another attempt.
+bool IsRetryable(const platform::FileError& error) {
+    using platform::FileCause;
+    return error.cause == FileCause::kNone || error.cause == FileCause::kAccessDenied ||
+           error.cause == FileCause::kSharingViolation || error.cause == FileCause::kLockViolation;
+}
+
+}  // namespace
+
+bool HasFreeSpace(const std::string& path) {
+    const FreeSpaceProbe& probe = InstalledProbe();
+    const std::optional<uint64_t> free = probe ? probe(path) : platform::FreeBytesAvailable(path);
+    return free && *free > kMinimumFreeBytes;
+}
+
+FreeSpaceProbe SetFreeSpaceProbe(FreeSpaceProbe probe) {
+    return std::exchange(InstalledProbe(), std::move(probe));
+}
+
+std::string DelayNoticeName(const std::string& path) {
+    const size_t last = path.rfind('/');
+    if (last == std::string::npos || last == 0) return path;
+    const size_t secondLast = path.rfind('/', last - 1);
+    if (secondLast == std::string::npos) return path;
+    return path.substr(secondLast + 1);
+}
+
+std::string DelayNoticeFirstText(const std::string& path, bool writing) {
+    return "Delay encountered while accessing: " + DelayNoticeName(path) +
+           (writing ? " [writing]" : " [reading]") + "...";
+}
+
+std::string DelayNoticeSecondText(int seconds) {
+    return "Do not reset computer. Strike ESC to cancel.\r\nTotal delay:  " +
+           std::to_string(seconds) + " seconds";
+}
+
+CRetryFile::CRetryFile(platform::File&& openFile)
+    : m_file(std::move(openFile)), m_filePath(m_file.Path()) {}
+
+CRetryFile::~CRetryFile() { m_file.Abort(); }
+
+bool CRetryFile::OpenWithRetry(const std::string& path, unsigned flags, platform::FileError* error,
+                               bool logAccess) {
+    platform::FileError localError;
+    if (!error) error = &localError;
+    error->Clear();
+    m_file.Abort();
+    m_sideFile.clear();
+    m_filePath.clear();
+
+    RecordsUi& ui = CurrentRecordsUi();
+    ui.SetWaitCursor(true);
+    ui.FlushInput();
+    const bool logging = logAccess && IsErrorLoggingOn();
+    const bool writing = platform::WantsWrite(flags);
+
+    auto open = [&]() {
+        bool isNew = false;
+        if (writing) {
+            if (!HasFreeSpace(path)) {
+                *error = {platform::FileCause::kNone, platform::kErrorDiskFull};
+                WriteAccessLog(path, static_cast<int>(flags), error->sysCode,
+                               "Too little available storage space");
+                return false;
+            }
+            if (!platform::FileExists(path)) {
+                isNew = true;
+            } else if (platform::IsReadOnly(path)) {
+                platform::SetReadOnly(path, false);
+            }
+        }
+        if (!WaitForAccess(path, flags, error, logging)) return false;
+        m_filePath = path;
+        if (!writing) return true;
+
+        // The probe succeeded: now open what the writes really go to.
+        m_file.Close();
+        const std::string target = isNew ? path : MakeSideFileName(path);
+        const bool opened =
+            isNew ? m_file.Open(path, flags, error) : OpenSideFile(path, flags, &m_file, error);
+        if (!opened) {
+            if (logging) {
+                WriteAccessLog(target, static_cast<int>(flags), error->sysCode, "(temp) failure");
+            }
+            m_filePath.clear();
+            return false;
+        }
+        m_sideFile = target;
+        return true;
+    };
+    const bool opened = open();
+
+    ui.FlushInput();
+    ui.SetWaitCursor(false);
+    return opened;
+}
+
+bool CRetryFile::WaitForAccess(const std::string& path, unsigned flags, platform::FileError* error,
+                               bool logging) {
+    RecordsUi& ui = CurrentRecordsUi();
+    const bool writing = platform::WantsWrite(flags);
+    // The probe keeps an existing file's contents whatever the caller's flags say.
+    const unsigned probeFlags = flags | platform::kModeNoTruncate;
+    const int logFlags = static_cast<int>(flags);
+    const int64_t start = ui.NowMilliseconds();
+    bool errorLogged = false;
+    bool noticeShown = false;
+    int shownCount = 0;
+    bool opened = false;
+
+    while (true) {
+        if (m_file.Open(path, probeFlags, error)) {
+            if (errorLogged) WriteAccessLog(path, logFlags, 0, "success");
+            opened = true;
+            break;
+        }
+        if (!IsRetryable(*error)) {
+            WriteAccessLog(path, logFlags, error->sysCode, "Missing File");
+            break;
+        }
+        if (logging && !errorLogged) {
+            WriteAccessLog(path, logFlags, error->sysCode, "Initial Error");
+            errorLogged = true;
+        }
+        const int elapsed = static_cast<int>((ui.NowMilliseconds() - start) / 1000);
+        if (elapsed > kNoticeAfterSeconds) {
+            if (!noticeShown) {
+                shownCount = kFirstShownCount;
+                ui.ShowDelayNotice(DelayNoticeFirstText(path, writing),
+                                   DelayNoticeSecondText(shownCount));
+                noticeShown = true;
+            } else if (elapsed != shownCount) {
+                shownCount = elapsed;
+                ui.UpdateDelayNotice(DelayNoticeFirstText(path, writing),
+                                     DelayNoticeSecondText(shownCount));
+            }
+        }
+        if (ui.IsEscapeHeld() || shownCount >= kGiveUpSeconds) {
+            if (logging) WriteAccessLog(path, logFlags, error->sysCode, "failure");
+            break;
+        }
+        ui.WaitBriefly(kRetryPauseMs);
+    }
+    if (noticeShown) ui.HideDelayNotice();
+    return opened;
+}
+
+bool CRetryFile::Close(platform::FileError* error) {
+    if (!m_file.IsOpen()) return true;
+    platform::FileError failure;
+    const bool writing = platform::WantsWrite(m_file.Flags());
+    if ((writing && !m_file.Flush(&failure)) || !m_file.Close(&failure)) {
+        // The data may not have reached the device: the side file is not the new version.
+        Abort();
+        if (error) *error = failure;
+        return false;
+    }
+    const std::string side = std::exchange(m_sideFile, {});
+    if (side.empty() || side == m_filePath) return true;
+    return ExchangeWithSideFile(m_filePath, side, error);
+}
+
+void CRetryFile::Abort() {
+    m_file.Abort();
+    if (!m_sideFile.empty()) {
+        platform::RemoveFile(m_sideFile);
+        m_sideFile.clear();
+    }
+}
+
+}  // namespace records

@@ -1,0 +1,149 @@
+// Helpers for the records tests: a fresh temporary folder that also serves as this process's
+// temporary folder (so the log file lands there), file helpers, and the records state reset
+// between tests.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "records/log_file.h"
+#include "records/records_globals.h"
+#include "records/retry_file.h"
+#include "records/side_file.h"
+
+namespace records::testing {
+
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dravimox-records-test-XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (::mkdtemp(buffer.data())) m_path = buffer.data();
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+  private:
+    std::string m_path;
+};
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Gives each test a clean records state: its own temporary folder (TMPDIR, so the log goes
+// there), a fresh run (no log header yet), fresh management data, no forced saves, the real
+// free-space query and atomic exchange.
+class RecordsState {
+  public:
+    RecordsState() : m_tmpdir(Save("TMPDIR")), m_tz(Save("TZ")) {
+        ::setenv("TMPDIR", m_temp.Path().c_str(), 1);
+        Reset();
+    }
+    ~RecordsState() {
+        Reset();
+        Restore("TMPDIR", m_tmpdir);
+        Restore("TZ", m_tz);
+    }
+    RecordsState(const RecordsState&) = delete;
+    RecordsState& operator=(const RecordsState&) = delete;
+
+    // The log file of this test's run.
+    std::string LogPath() const { return LogFilePath(); }
+    std::string LogText() const { return ReadFile(LogFilePath()); }
+
+  private:
+    struct Saved {
+        bool had = false;
+        std::string value;
+    };
+    static Saved Save(const char* name) {
+        const char* value = ::getenv(name);
+        return value ? Saved{true, value} : Saved{};
+    }
+    static void Restore(const char* name, const Saved& saved) {
+        if (saved.had) {
+            ::setenv(name, saved.value.c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+        ::tzset();
+    }
+    static void Reset() {
+        SetLogHeaderWritten(false);
+        ForcedSave() = {};
+        CMConfigDoc fresh;
+        ManagementSettings().m_workstation = fresh.m_workstation;
+        ManagementSettings().m_manager = fresh.m_manager;
+        SetLogRunFactsProvider({});
+        SetFreeSpaceProbe({});
+        AllowAtomicExchange(true);
+    }
+
+    Saved m_tmpdir;
+    Saved m_tz;
+    ScratchFolder m_temp;
+};
+
+// Sets TZ for the life of the object.
+class ScopedTimeZone {
+  public:
+    explicit ScopedTimeZone(const char* zone) {
+        const char* old = ::getenv("TZ");
+        m_had = old != nullptr;
+        if (old) m_old = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone() {
+        if (m_had) {
+            ::setenv("TZ", m_old.c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+  private:
+    bool m_had = false;
+    std::string m_old;
+};
+
+}  // namespace records::testing
