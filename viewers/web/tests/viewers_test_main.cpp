@@ -1,0 +1,3 @@
+#include "viewers/web/tests/viewers_test_support.h"
+
+int main(int argc, char** argv) { return viewers::RunViewerTests(argc, argv); }
