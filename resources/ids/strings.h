@@ -22,3 +22,20 @@ inline constexpr int kIdsLevelNameOwn = 5870;
 // Passwords.
 inline constexpr int kIdsWrongPassword = 7108;
 inline constexpr int kIdsPasswordMismatch = 7109;
+
+// Speech facade messages.
+inline constexpr int kIdsSpeechNotAvailable = 7103;
+inline constexpr int kIdsSpeechEngineTooOld = 7153;
+inline constexpr int kIdsSpeechDisabled = 7154;
+
+// Lesson and level vocabulary lists: a count, or the first of a range indexed from 0.
+inline constexpr int kIdsLessonCount = 7801;
+inline constexpr int kIdsLessonKeysFirst = 7811;
+inline constexpr int kIdsLessonNameFirst = 7826;
+inline constexpr int kIdsLessonLabelFirst = 7841;
+inline constexpr int kIdsLevelCount = 7901;
+inline constexpr int kIdsFirstNumberLevel = 7907;  // one more than the index
+inline constexpr int kIdsLevelKeysFirst = 7911;
+inline constexpr int kIdsLevelNameFirst = 7926;
+inline constexpr int kIdsLevelLabelFirst = 7941;
+inline constexpr int kIdsActivityNameFirst = 7971;
