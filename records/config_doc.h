@@ -24,6 +24,8 @@ struct ChallengeLevel {
     int speed = 10;     // words per minute
     int practice = 1;   // practice amount
     std::string name;   // stored on the line after the key
+
+    bool operator==(const ChallengeLevel&) const = default;
 };
 
 // The stored values, by key; each array holds the key's values in file order, so position
