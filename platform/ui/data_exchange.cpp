@@ -27,36 +27,38 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
     return value;
 }
 
+// Fields -> control (set) or control -> field (get); nothing without a control.
+template <typename Value, typename Get, typename Set>
+void Exchange(QWidget* control, bool saving, Value& value, Get get, Set set) {
+    if (!control) return;
+    if (saving) {
+        value = get(control);
+    } else {
+        set(control, value);
+    }
+}
+
 }  // namespace
 
 QWidget* DataExchange::Control(int id) const {
+    if (m_failed) return nullptr;
     QWidget* control = FindItemById(m_dialog, id);
     if (!control) qWarning("data exchange: no control %d", id);
     return control;
 }
 
 void DataExchange::Text(int id, std::string& value) {
-    QWidget* control = m_failed ? nullptr : Control(id);
-    if (!control) return;
-    if (m_saving) {
-        value = ControlText(control);
-    } else {
-        SetControlText(control, value);
-    }
+    Exchange(Control(id), m_saving, value, ControlText, SetControlText);
 }
 
 void DataExchange::Check(int id, int& value) {
-    QWidget* control = m_failed ? nullptr : Control(id);
-    if (!control) return;
-    if (m_saving) {
-        value = IsControlChecked(control) ? 1 : 0;
-    } else {
-        SetControlChecked(control, value != 0);
-    }
+    Exchange(
+        Control(id), m_saving, value, [](const QWidget* c) { return IsControlChecked(c) ? 1 : 0; },
+        [](QWidget* c, int v) { SetControlChecked(c, v != 0); });
 }
 
 void DataExchange::Radio(int firstId, int& index) {
-    auto* first = qobject_cast<QAbstractButton*>(m_failed ? nullptr : Control(firstId));
+    auto* first = qobject_cast<QAbstractButton*>(Control(firstId));
     if (!first) return;
     const QList<QAbstractButton*> buttons =
         first->group() ? first->group()->buttons() : QList<QAbstractButton*>{first};
@@ -75,17 +77,11 @@ void DataExchange::Radio(int firstId, int& index) {
 }
 
 void DataExchange::ListIndex(int id, int& index) {
-    QWidget* control = m_failed ? nullptr : Control(id);
-    if (!control) return;
-    if (m_saving) {
-        index = ListCurrent(control);
-    } else {
-        ListSetCurrent(control, index);
-    }
+    Exchange(Control(id), m_saving, index, ListCurrent, ListSetCurrent);
 }
 
 void DataExchange::Number(int id, int& value) {
-    QWidget* control = m_failed ? nullptr : Control(id);
+    QWidget* control = Control(id);
     if (!control) return;
     if (!m_saving) {
         SetControlText(control, std::to_string(value));
@@ -102,13 +98,7 @@ void DataExchange::Number(int id, int& value) {
 }
 
 void DataExchange::ScrollPosition(int id, int& position) {
-    QWidget* control = m_failed ? nullptr : Control(id);
-    if (!control) return;
-    if (m_saving) {
-        position = platform::ScrollPosition(control);
-    } else {
-        SetScrollPosition(control, position);
-    }
+    Exchange(Control(id), m_saving, position, platform::ScrollPosition, SetScrollPosition);
 }
 
 }  // namespace platform

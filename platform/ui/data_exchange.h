@@ -32,6 +32,7 @@ class DataExchange {
     void ScrollPosition(int id, int& position);
 
   private:
+    // The control with the ID; null once the exchange failed (and, with a warning, when missing).
     QWidget* Control(int id) const;
 
     QWidget* m_dialog;

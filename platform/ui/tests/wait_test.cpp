@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <functional>
@@ -86,6 +87,14 @@ TEST(WaitTest, WaitPassesItsTimeOnTheInstalledClock) {
     WaitTicks(0);
     WaitTicks(-5);
     EXPECT_EQ(clock.Waits(), 1) << "no wait for zero or fewer ticks";
+}
+
+TEST(WaitTest, RealClockLetsTheTimePass) {
+    ClockSwap swap(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    WaitTicks(1);
+    EXPECT_GE(timer.elapsed(), 16);
 }
 
 TEST(WaitTest, InputArrivingDuringTheWaitIsDiscarded) {
