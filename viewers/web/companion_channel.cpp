@@ -30,6 +30,12 @@ QString CompanionSocketPath(const QString& windowClass) {
     return QString::fromStdString(platform::UserRuntimeFolder()) + '/' + InstanceName(windowClass);
 }
 
+bool IsCompanionAnswering(const QString& windowClass, int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(CompanionSocketPath(windowClass));
+    return socket.waitForConnected(timeoutMs);
+}
+
 bool SendCompanionRequest(const QString& windowClass, const QByteArray& request, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(CompanionSocketPath(windowClass));

@@ -25,6 +25,9 @@ inline constexpr char kCloseRequest[] = "close";
 // runtime folder (mode 0700, so no other user can connect).
 QString CompanionSocketPath(const QString& windowClass);
 
+// True when the program of windowClass answers within timeoutMs.
+bool IsCompanionAnswering(const QString& windowClass, int timeoutMs);
+
 // Connects to the program of windowClass and sends one request line. False when no such
 // program listens within timeoutMs.
 bool SendCompanionRequest(const QString& windowClass, const QByteArray& request, int timeoutMs);

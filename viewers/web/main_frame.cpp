@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 
 #include "viewers/web/companion_prompts.h"
 #include "viewers/web/favorites.h"
+#include "viewers/web/menu_table.h"
 #include "viewers/web/mfcie_view.h"
 #include "viewers/web/pagora_strings.h"
 
@@ -24,15 +26,11 @@ namespace pagora {
 
 namespace {
 
-enum class Row { kItem, kSeparator, kPopup, kPopupEnd };
+using viewers::MenuRow;
+using Row = viewers::MenuRowKind;
 
-struct MenuRow {
-    Row kind;
-    int command;
-    const char* text;
-};
-
-constexpr int kFavoritesPopup = -1;  // marks the popup the Favorites fill
+// The fourth popup holds the Favorites.
+constexpr int kFavoritesPopupIndex = 3;
 
 constexpr MenuRow kMainMenu[] = {
     {Row::kPopup, 0, "&File"},
@@ -64,7 +62,7 @@ constexpr MenuRow kMainMenu[] = {
     {Row::kItem, kCmdStartPage, "&Start Page"},
     {Row::kItem, kCmdSearchWeb, "Search the &Web"},
     {Row::kPopupEnd, 0, nullptr},
-    {Row::kPopup, kFavoritesPopup, "F&avorites"},
+    {Row::kPopup, 0, "F&avorites"},
     {Row::kPopupEnd, 0, nullptr},
     {Row::kPopup, 0, "&Help"},
     {Row::kItem, kCmdWebTutorial, "Web &Tutorial"},
@@ -101,20 +99,22 @@ constexpr Accelerator kAccelerators[] = {
     {kCmdForward, Qt::ALT | Qt::Key_Right},
 };
 
+// Pictures from the desktop's icon theme, else from the widget style.
 struct ToolButton {
     int command;
     int textId;
-    QStyle::StandardPixmap icon;
+    const char* themeIcon;
+    QStyle::StandardPixmap styleIcon;
     bool onlyWithHomeSwitch;
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {kCmdBack, kIdsBack, QStyle::SP_ArrowBack, false},
-    {kCmdForward, kIdsForward, QStyle::SP_ArrowForward, false},
-    {kCmdStop, kIdsStop, QStyle::SP_BrowserStop, false},
-    {kCmdRefresh, kIdsRefresh, QStyle::SP_BrowserReload, false},
-    {kCmdStartPage, kIdsHome, QStyle::SP_DirHomeIcon, true},
-    {kCmdPrint, kIdsPrint, QStyle::SP_FileDialogDetailedView, false},
+    {kCmdBack, kIdsBack, "go-previous", QStyle::SP_ArrowBack, false},
+    {kCmdForward, kIdsForward, "go-next", QStyle::SP_ArrowForward, false},
+    {kCmdStop, kIdsStop, "process-stop", QStyle::SP_BrowserStop, false},
+    {kCmdRefresh, kIdsRefresh, "view-refresh", QStyle::SP_BrowserReload, false},
+    {kCmdStartPage, kIdsHome, "go-home", QStyle::SP_DirHomeIcon, true},
+    {kCmdPrint, kIdsPrint, "document-print", QStyle::SP_FileDialogDetailedView, false},
 };
 constexpr int kMinButtonWidth = 50;
 constexpr int kMaxButtonWidth = 150;
@@ -190,28 +190,10 @@ QAction* CMainFrame::MakeAction(int command, const QString& text) {
 QAction* CMainFrame::CommandAction(int command) const { return m_actions.value(command); }
 
 void CMainFrame::CreateMenus() {
-    QList<QMenu*> open;  // the popups being filled, innermost last
-    for (const MenuRow& row : kMainMenu) {
-        switch (row.kind) {
-            case Row::kPopup: {
-                QString title = QString::fromUtf8(row.text);
-                QMenu* popup =
-                    open.isEmpty() ? menuBar()->addMenu(title) : open.last()->addMenu(title);
-                if (row.command == kFavoritesPopup) m_favoritesMenu = popup;
-                open.append(popup);
-                break;
-            }
-            case Row::kPopupEnd:
-                open.removeLast();
-                break;
-            case Row::kSeparator:
-                open.last()->addSeparator();
-                break;
-            case Row::kItem:
-                open.last()->addAction(MakeAction(row.command, QString::fromUtf8(row.text)));
-                break;
-        }
-    }
+    QList<QMenu*> popups = viewers::BuildMenuBar(
+        menuBar(), kMainMenu,
+        [this](int command, const QString& text) { return MakeAction(command, text); });
+    m_favoritesMenu = popups[kFavoritesPopupIndex];
     for (int command : {kCmdToolbar, kCmdStatusBar}) {
         m_actions.value(command)->setCheckable(true);
         m_actions.value(command)->setChecked(true);
@@ -227,7 +209,8 @@ void CMainFrame::CreateToolBar(bool homeButton) {
         if (button.onlyWithHomeSwitch && !homeButton) continue;
         QAction* action = m_actions.value(button.command);
         action->setIconText(LoadString(button.textId));
-        action->setIcon(style()->standardIcon(button.icon));
+        action->setIcon(QIcon::fromTheme(QString::fromUtf8(button.themeIcon),
+                                         style()->standardIcon(button.styleIcon)));
         m_toolBar->addAction(action);
         if (QWidget* widget = m_toolBar->widgetForAction(action)) {
             widget->setMinimumWidth(kMinButtonWidth);

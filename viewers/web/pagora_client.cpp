@@ -1,7 +1,5 @@
 #include "viewers/web/pagora_client.h"
 
-#include <QLocalSocket>
-
 #include "viewers/web/companion_channel.h"
 
 namespace viewers {
@@ -13,11 +11,7 @@ constexpr int kRequestTimeoutMs = 500;
 
 }  // namespace
 
-bool IsPagoraRunning() {
-    QLocalSocket socket;
-    socket.connectToServer(CompanionSocketPath(kPagoraWindowClass));
-    return socket.waitForConnected(kRequestTimeoutMs);
-}
+bool IsPagoraRunning() { return IsCompanionAnswering(kPagoraWindowClass, kRequestTimeoutMs); }
 
 bool AskPagoraToClose() {
     return SendCompanionRequest(kPagoraWindowClass, kCloseRequest, kRequestTimeoutMs);

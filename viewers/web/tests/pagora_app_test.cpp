@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,15 +57,12 @@ TEST_F(PagoraAppTest, StartPageThatIsNoFileEndsTheProgramWithAMessage) {
 }
 
 TEST_F(PagoraAppTest, SecondStartAsksTheRunningOneToComeForwardAndEnds) {
-    viewers::CompanionServer running(viewers::kPagoraWindowClass);
-    ASSERT_EQ(running.Claim(), viewers::CompanionServer::Start::kFirst);
-    QSignalSpy raised(&running, &viewers::CompanionServer::raiseRequested);
-
     CPagoraApp second;
-    EXPECT_FALSE(second.InitInstance({Page()}, QString()));
+    EXPECT_TRUE(viewers::AsksRunningCopyForward(viewers::kPagoraWindowClass, [&] {
+        EXPECT_FALSE(second.InitInstance({Page()}, QString()));
+    }));
     EXPECT_EQ(second.ExitCode(), 0);
     EXPECT_EQ(second.MainFrame(), nullptr);
-    EXPECT_TRUE(raised.wait(kTimeoutMs));
 }
 
 TEST_F(PagoraAppTest, RunningWindowComesForwardAndClosesOnRequest) {
@@ -89,25 +85,15 @@ TEST_F(PagoraAppTest, RunningWindowComesForwardAndClosesOnRequest) {
 // program's close request.
 TEST_F(PagoraAppTest, SecondProgramEndsAndCloseRequestEndsTheFirst) {
     QString page = Page();
-    QProcess first;
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(PAGORA_PROGRAM, {page});
-    ASSERT_TRUE(first.waitForStarted(kTimeoutMs));
-    ASSERT_TRUE(QTest::qWaitFor([] { return viewers::IsPagoraRunning(); }, kTimeoutMs))
-        << first.readAll().toStdString();
+    viewers::ProgramRun first(PAGORA_PROGRAM, {page});
+    ASSERT_TRUE(first.WaitForChannel(viewers::kPagoraWindowClass)) << first.Output();
 
-    QProcess second;
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(PAGORA_PROGRAM, {page});
-    ASSERT_TRUE(second.waitForFinished(kTimeoutMs)) << second.readAll().toStdString();
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
-    EXPECT_EQ(first.state(), QProcess::Running);
+    viewers::ProgramRun second(PAGORA_PROGRAM, {page});
+    EXPECT_EQ(second.WaitForEnd(), 0) << second.Output();
+    EXPECT_TRUE(first.IsRunning());
 
     ASSERT_TRUE(viewers::AskPagoraToClose());
-    ASSERT_TRUE(first.waitForFinished(kTimeoutMs)) << first.readAll().toStdString();
-    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first.exitCode(), 0) << first.readAll().toStdString();
+    EXPECT_EQ(first.WaitForEnd(), 0) << first.Output();
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include "viewers/web/companion_channel.h"
 
 namespace viewers {
 
@@ -21,6 +25,45 @@ int RunViewerTests(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+}  // namespace
+
+bool AsksRunningCopyForward(const QString& windowClass, const std::function<void()>& start) {
+    CompanionServer running(windowClass);
+    if (running.Claim() != CompanionServer::Start::kFirst) return false;
+    QSignalSpy raised(&running, &CompanionServer::raiseRequested);
+    start();
+    return !raised.isEmpty() || raised.wait(kWaitMs);
+}
+
+ProgramRun::ProgramRun(const QString& program, const QStringList& arguments) {
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(program, arguments);
+}
+
+ProgramRun::~ProgramRun() {
+    if (m_process.state() == QProcess::NotRunning) return;
+    m_process.kill();
+    m_process.waitForFinished(kWaitMs);
+}
+
+bool ProgramRun::WaitForChannel(const QString& windowClass) {
+    return m_process.waitForStarted(kWaitMs) &&
+           QTest::qWaitFor([&] { return IsCompanionAnswering(windowClass, 100); }, kWaitMs);
+}
+
+int ProgramRun::WaitForEnd() {
+    if (!m_process.waitForFinished(kWaitMs) || m_process.exitStatus() != QProcess::NormalExit) {
+        return -1;
+    }
+    return m_process.exitCode();
+}
+
+std::string ProgramRun::Output() { return m_process.readAll().toStdString(); }
 
 QString WriteTestFile(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).path());

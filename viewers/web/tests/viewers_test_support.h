@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,6 +19,28 @@ int RunViewerTests(int argc, char** argv);
 
 // Writes content to path, making its folder; returns path ("" on failure).
 QString WriteTestFile(const QString& path, const QByteArray& content);
+
+// Holds windowClass's place as a running copy would and calls start, a second start; true
+// when start asked that copy to come forward.
+bool AsksRunningCopyForward(const QString& windowClass, const std::function<void()>& start);
+
+// A companion program started by a test; killed at the end if it still runs.
+class ProgramRun {
+  public:
+    ProgramRun(const QString& program, const QStringList& arguments);
+    ~ProgramRun();
+
+    // Waits until the program answers on its request channel.
+    bool WaitForChannel(const QString& windowClass);
+    // Waits for the program's end: its exit code, or -1 when it crashed or did not end.
+    int WaitForEnd();
+    bool IsRunning() const { return m_process.state() == QProcess::Running; }
+    // What the program wrote, for failure messages.
+    std::string Output();
+
+  private:
+    QProcess m_process;
+};
 
 class ScriptedPrompts final : public ViewerPrompts {
   public:
