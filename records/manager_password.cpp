@@ -17,16 +17,6 @@ constexpr unsigned kMaxIterations = 10'000'000;
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 
-std::string Hex(const uint8_t* bytes, size_t size) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (size_t i = 0; i < size; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0x0F];
-    }
-    return text;
-}
-
 bool IsHexText(std::string_view text, size_t length) {
     if (text.size() != length) return false;
     for (char c : text) {
@@ -114,8 +104,8 @@ std::string HashPasswordWithSalt(std::string_view password, std::string_view sal
     const std::vector<uint8_t> hash =
         Pbkdf2HmacSha256(FoldPasswordCase(password), salt, iterations, kHashBytes);
     return std::string(kPrefix) + std::to_string(iterations) + "$" +
-           Hex(reinterpret_cast<const uint8_t*>(salt.data()), salt.size()) + "$" +
-           Hex(hash.data(), hash.size());
+           ToHex(std::span(reinterpret_cast<const uint8_t*>(salt.data()), salt.size())) + "$" +
+           ToHex(hash);
 }
 
 std::string HashPassword(std::string_view password) {

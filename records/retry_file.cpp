@@ -107,6 +107,9 @@ bool CRetryFile::OpenWithRetry(const std::string& path, unsigned flags, platform
         const bool opened =
             isNew ? m_file.Open(path, flags, error) : OpenSideFile(path, flags, &m_file, error);
         if (!opened) {
+            // The probe made the new file; an empty file must not stand in for the data.
+            const std::optional<platform::FileStatus> status = platform::GetFileStatus(path);
+            if (isNew && status && status->size == 0) platform::RemoveFile(path);
             if (logging) {
                 WriteAccessLog(target, static_cast<int>(flags), error->sysCode, "(temp) failure");
             }

@@ -141,6 +141,16 @@ class HmacSha256 {
 
 }  // namespace
 
+std::string ToHex(std::span<const uint8_t> bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
+    }
+    return text;
+}
+
 Sha256Digest Sha256(std::string_view data) {
     Sha256State state;
     state.Update(data);

@@ -7,16 +7,6 @@
 namespace records {
 namespace {
 
-std::string Hex(const uint8_t* bytes, size_t size) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (size_t i = 0; i < size; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 15];
-    }
-    return text;
-}
-
 TEST(Sha256, MatchesPublishedDigests) {
     struct Case {
         std::string input;
@@ -32,7 +22,7 @@ TEST(Sha256, MatchesPublishedDigests) {
     };
     for (const Case& c : kCases) {
         const Sha256Digest digest = Sha256(c.input);
-        EXPECT_EQ(Hex(digest.data(), digest.size()), c.digest) << c.input.size();
+        EXPECT_EQ(ToHex(digest), c.digest) << c.input.size();
     }
 }
 
@@ -57,7 +47,7 @@ TEST(Pbkdf2HmacSha256, MatchesPublishedVectors) {
     for (const Case& c : kCases) {
         const std::vector<uint8_t> key =
             Pbkdf2HmacSha256(c.password, c.salt, c.iterations, c.length);
-        EXPECT_EQ(Hex(key.data(), key.size()), c.key) << c.password;
+        EXPECT_EQ(ToHex(key), c.key) << c.password;
     }
 }
 
