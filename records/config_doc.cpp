@@ -75,32 +75,35 @@ struct IntListKey {
     std::array<int, 6> missing;
 };
 
-#define DRAVIMOX_VALUES(field) [](SettingsValues& v) { return std::span<int>(v.field); }
+template <auto Field>
+std::span<int> ValuesOf(SettingsValues& values) {
+    return std::span<int>(values.*Field);
+}
+
 constexpr IntListKey kIntListKeys[] = {
-    {kSound, DRAVIMOX_VALUES(sound), 5, {0, 0, 0, 0, 0}},
-    {kSound2, DRAVIMOX_VALUES(sound2), 1, {1}},
-    {kSpeech, DRAVIMOX_VALUES(speech), 2, {2, 1}},
-    {kSpeechAlert, DRAVIMOX_VALUES(speechAlert), 2, {1, 1}},
-    {kKbdDisplay, DRAVIMOX_VALUES(kbdDisplay), 5, {1, 1, 1, 1, 1}},
-    {kKbdLayout, DRAVIMOX_VALUES(kbdLayout), 2, {0, 0}},
-    {kScreenFonts, DRAVIMOX_VALUES(screenFonts), 2, {0, 1}},
-    {kSkinTones, DRAVIMOX_VALUES(skinTones), 6, {255, 255, 255, 255, 0, 1}},
-    {kPrintouts, DRAVIMOX_VALUES(printouts), 1, {0}},
-    {kSpaces, DRAVIMOX_VALUES(spaces), 1, {0}},
-    {kPractice, DRAVIMOX_VALUES(practice), 1, {2}},
-    {kSpeedCalc, DRAVIMOX_VALUES(speedCalc), 5, {0, 5, 2, 0, 0}},
-    {kPassLevel, DRAVIMOX_VALUES(passLevel), 4, {1, 0, 97, 20}},
-    {kWhatsBetter, DRAVIMOX_VALUES(whatsBetter), 2, {25, 98}},
-    {kEditing, DRAVIMOX_VALUES(editing), 2, {0, 1}},
-    {kTimeBar, DRAVIMOX_VALUES(timeBar), 2, {1, 1}},
-    {kCaseOption, DRAVIMOX_VALUES(caseOption), 2, {0, 6}},
-    {kKpdOptions, DRAVIMOX_VALUES(kpdOptions), 2, {1, 0}},
-    {kFileNames, DRAVIMOX_VALUES(fileNames), 2, {0, 0}},
-    {kPasswords, DRAVIMOX_VALUES(passwords), 1, {1}},
-    {kAutoSave, DRAVIMOX_VALUES(autoSave), 2, {0, 1}},
-    {kWebAccess, DRAVIMOX_VALUES(webAccess), 1, {1}},
+    {kSound, ValuesOf<&SettingsValues::sound>, 5, {0, 0, 0, 0, 0}},
+    {kSound2, ValuesOf<&SettingsValues::sound2>, 1, {1}},
+    {kSpeech, ValuesOf<&SettingsValues::speech>, 2, {2, 1}},
+    {kSpeechAlert, ValuesOf<&SettingsValues::speechAlert>, 2, {1, 1}},
+    {kKbdDisplay, ValuesOf<&SettingsValues::kbdDisplay>, 5, {1, 1, 1, 1, 1}},
+    {kKbdLayout, ValuesOf<&SettingsValues::kbdLayout>, 2, {0, 0}},
+    {kScreenFonts, ValuesOf<&SettingsValues::screenFonts>, 2, {0, 1}},
+    {kSkinTones, ValuesOf<&SettingsValues::skinTones>, 6, {255, 255, 255, 255, 0, 1}},
+    {kPrintouts, ValuesOf<&SettingsValues::printouts>, 1, {0}},
+    {kSpaces, ValuesOf<&SettingsValues::spaces>, 1, {0}},
+    {kPractice, ValuesOf<&SettingsValues::practice>, 1, {2}},
+    {kSpeedCalc, ValuesOf<&SettingsValues::speedCalc>, 5, {0, 5, 2, 0, 0}},
+    {kPassLevel, ValuesOf<&SettingsValues::passLevel>, 4, {1, 0, 97, 20}},
+    {kWhatsBetter, ValuesOf<&SettingsValues::whatsBetter>, 2, {25, 98}},
+    {kEditing, ValuesOf<&SettingsValues::editing>, 2, {0, 1}},
+    {kTimeBar, ValuesOf<&SettingsValues::timeBar>, 2, {1, 1}},
+    {kCaseOption, ValuesOf<&SettingsValues::caseOption>, 2, {0, 6}},
+    {kKpdOptions, ValuesOf<&SettingsValues::kpdOptions>, 2, {1, 0}},
+    {kFileNames, ValuesOf<&SettingsValues::fileNames>, 2, {0, 0}},
+    {kPasswords, ValuesOf<&SettingsValues::passwords>, 1, {1}},
+    {kAutoSave, ValuesOf<&SettingsValues::autoSave>, 2, {0, 1}},
+    {kWebAccess, ValuesOf<&SettingsValues::webAccess>, 1, {1}},
 };
-#undef DRAVIMOX_VALUES
 
 const IntListKey* FindIntListKey(int index) {
     for (const IntListKey& entry : kIntListKeys) {
