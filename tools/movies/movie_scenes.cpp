@@ -1,0 +1,298 @@
+#include "tools/movies/movie_scenes.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tools {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The program's palette: a soft blue-grey desktop, light panels, bright calm accents.
+const QColor kDeskTop(0xE3, 0xEA, 0xF1);
+const QColor kDeskBottom(0xC9, 0xD5, 0xE2);
+const QColor kPanel(0xFB, 0xFC, 0xFE);
+const QColor kPanelPressed(0xE1, 0xE8, 0xF0);
+const QColor kFrame(0x8D, 0xA2, 0xB8);
+const QColor kShadow(0xA9, 0xB9, 0xCA);
+const QColor kInk(0x24, 0x47, 0x6B);
+const QColor kBlue(0x3B, 0x82, 0xC4);
+const QColor kTeal(0x2B, 0xA5, 0x8F);
+const QColor kAmber(0xE9, 0xA2, 0x3B);
+const QColor kCoral(0xE0, 0x65, 0x5A);
+const QColor kViolet(0x8A, 0x6B, 0xC9);
+const QColor kGreen(0x3F, 0xA3, 0x4D);
+
+// 0 before start, 1 after start + length, smoothly in between.
+double Ease(double t, double start, double length) {
+    const double x = std::clamp((t - start) / length, 0.0, 1.0);
+    return x * x * (3 - 2 * x);
+}
+
+QColor Mix(const QColor& a, const QColor& b, double amount) {
+    const auto mix = [amount](int x, int y) { return int(std::lround(x + (y - x) * amount)); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+QFont Sans(int pixels, bool bold) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void Desktop(QPainter& p) {
+    QLinearGradient gradient(0, 0, 0, kMovieSize.height());
+    gradient.setColorAt(0, kDeskTop);
+    gradient.setColorAt(1, kDeskBottom);
+    p.fillRect(QRect(QPoint(0, 0), kMovieSize), gradient);
+}
+
+void Caption(QPainter& p, const QString& text, double opacity) {
+    p.save();
+    p.setOpacity(opacity);
+    p.setFont(Sans(18, true));
+    p.setPen(kInk);
+    p.drawText(QRectF(0, 14, kMovieSize.width(), 28), Qt::AlignCenter, text);
+    p.restore();
+}
+
+// A key cap; a pressed key sits 2 px lower on a darker face, without its shadow.
+void Key(QPainter& p, const QRectF& rect, const QString& label, bool pressed,
+         const QColor& face = kPanel, double opacity = 1.0) {
+    p.save();
+    p.setOpacity(opacity);
+    if (!pressed) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kShadow);
+        p.drawRoundedRect(rect.translated(0, 2), 5, 5);
+    }
+    const QRectF cap = pressed ? rect.translated(0, 2) : rect;
+    p.setPen(QPen(kFrame, 1));
+    p.setBrush(pressed ? Mix(face, kPanelPressed, 0.6) : face);
+    p.drawRoundedRect(cap, 5, 5);
+    p.setPen(kInk);
+    p.setFont(Sans(int(rect.height() * 0.5), true));
+    p.drawText(cap, Qt::AlignCenter, label);
+    p.restore();
+}
+
+// The title typed key by key, then the name set below.
+void DrawLogo(QPainter& p, double t) {
+    Desktop(p);
+    const QString name = "DRAVIMOX";
+    const QColor accents[] = {kBlue, kTeal, kAmber, kCoral, kViolet};
+    const double size = 30, gap = 5;
+    const double left = (kMovieSize.width() - (name.size() * size + (name.size() - 1) * gap)) / 2;
+    for (int i = 0; i < name.size(); ++i) {
+        const double appear = 0.15 + 0.16 * i;
+        const double shown = Ease(t, appear, 0.12);
+        if (shown <= 0) continue;
+        const bool pressed = t >= appear && t < appear + 0.14;
+        const QColor face = Mix(kPanel, accents[i % 5], 0.35 * (1 - Ease(t, appear + 0.2, 0.6)));
+        const QRectF rect(left + i * (size + gap), 64 + (1 - shown) * 8, size, size);
+        Key(p, rect, name.mid(i, 1), pressed, face, shown);
+    }
+
+    const double title = Ease(t, 1.55, 0.5);
+    p.save();
+    p.setOpacity(title);
+    p.setFont(Sans(46, true));
+    p.setPen(kInk);
+    p.drawText(QRectF(0, 118 + (1 - title) * 12, kMovieSize.width(), 60), Qt::AlignCenter,
+               "Dravimox");
+    p.restore();
+
+    const double bar = Ease(t, 2.1, 0.6);
+    if (bar > 0) {
+        const double width = 150 * bar;
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF((kMovieSize.width() - width) / 2, 184, width, 5), 2.5, 2.5);
+    }
+}
+
+// The keyboard's three letter rows and the space bar, with the fingers coming to rest on
+// the home row one after another, then the thumbs on the space bar.
+void DrawFingers(QPainter& p, double t) {
+    Desktop(p);
+    Caption(p, "Home row", Ease(t, 0, 0.4));
+
+    const double size = 26, gap = 3, left = 16.5;
+    const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL;", "ZXCVBNM,./"};
+    const double rowTop[] = {80, 110, 140};
+    const double rowShift[] = {0, 6, 14};
+
+    struct Finger {
+        int key;  // on the home row
+        QColor colour;
+    };
+    const Finger fingers[] = {
+        {0, kViolet}, {1, kBlue}, {2, kTeal}, {3, kAmber},   // left little finger to index
+        {6, kAmber},  {7, kTeal}, {8, kBlue}, {9, kViolet},  // right index to little finger
+    };
+    const auto landing = [](int order) { return 0.4 + 0.3 * order; };
+
+    for (int row = 0; row < 3; ++row) {
+        for (int k = 0; k < 10; ++k) {
+            const QRectF rect(left + rowShift[row] + k * (size + gap), rowTop[row], size, size);
+            QColor face = kPanel;
+            double opacity = row == 1 ? 1.0 : 0.55;
+            for (int f = 0; f < 8; ++f) {
+                if (row == 1 && fingers[f].key == k) {
+                    face = Mix(kPanel, fingers[f].colour, 0.45 * Ease(t, landing(f) + 0.25, 0.2));
+                }
+            }
+            Key(p, rect, QString(QChar(rows[row][k])), false, face, opacity);
+            if (row == 1 && (k == 3 || k == 6)) {  // the bumps of F and J
+                p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(rect.center().x() - 4, rect.bottom() - 4),
+                           QPointF(rect.center().x() + 4, rect.bottom() - 4));
+            }
+        }
+    }
+    const QRectF space(95, 172, 150, 24);
+    Key(p, space, "", false, Mix(kPanel, kCoral, 0.45 * Ease(t, 3.05, 0.2)));
+
+    const auto fingertip = [&](QPointF rest, const QColor& colour, double land) {
+        const double down = Ease(t, land - 0.3, 0.3);
+        if (down <= 0) return;
+        const QPointF at(rest.x(), rest.y() - (1 - down) * 90);
+        p.setPen(QPen(colour.darker(125), 1.5));
+        p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 170));
+        p.drawEllipse(at, 9, 12);
+    };
+    for (int f = 0; f < 8; ++f) {
+        const double x = left + rowShift[1] + fingers[f].key * (size + gap) + size / 2;
+        fingertip(QPointF(x, rowTop[1] + 4), fingers[f].colour, landing(f));
+    }
+    fingertip(QPointF(space.center().x() - 28, space.top() + 4), kCoral, 3.05);
+    fingertip(QPointF(space.center().x() + 28, space.top() + 4), kCoral, 3.05);
+}
+
+// A two-link limb reaching from a joint towards a target, bending downward.
+QPointF Elbow(QPointF from, QPointF to, double upper, double lower) {
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double reach = std::clamp(std::hypot(dx, dy), 1.0, upper + lower - 0.01);
+    const double along = (upper * upper - lower * lower + reach * reach) / (2 * reach);
+    const double across = std::sqrt(std::max(0.0, upper * upper - along * along));
+    const double ux = dx / reach, uy = dy / reach;
+    return QPointF(from.x() + ux * along - uy * across, from.y() + uy * along + ux * across);
+}
+
+void Limb(QPainter& p, const QColor& colour, double width, std::initializer_list<QPointF> points) {
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(*points.begin());
+    for (auto it = points.begin() + 1; it != points.end(); ++it) path.lineTo(*it);
+    p.drawPath(path);
+}
+
+void Tick(QPainter& p, QPointF at, double shown) {
+    if (shown <= 0) return;
+    p.save();
+    p.setOpacity(shown);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawEllipse(at, 9, 9);
+    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(
+        QPolygonF({at + QPointF(-4, 0), at + QPointF(-1, 3.5), at + QPointF(4.5, -3.5)}));
+    p.restore();
+}
+
+// Someone at a desk sits up from a slouch; the marks of good posture follow.
+void DrawPosture(QPainter& p, double t) {
+    Desktop(p);
+    const double floor = 206;
+    p.fillRect(QRectF(0, floor, kMovieSize.width(), kMovieSize.height() - floor), kShadow);
+
+    // Desk, screen and keyboard.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xB0, 0x8B, 0x63));
+    p.drawRect(QRectF(168, 120, 140, 7));
+    p.drawRect(QRectF(292, 127, 7, floor - 127));
+    p.setBrush(kInk);
+    p.drawRect(QRectF(262, 100, 6, 20));
+    p.drawRoundedRect(QRectF(240, 52, 52, 50), 4, 4);
+    p.setBrush(QColor(0xBF, 0xDB, 0xF2));
+    p.drawRect(QRectF(244, 56, 44, 42));
+    p.setBrush(kFrame);
+    p.drawRoundedRect(QRectF(184, 115, 40, 5), 2, 2);
+
+    // Chair.
+    p.setBrush(QColor(0x6E, 0x7F, 0x93));
+    p.drawRoundedRect(QRectF(66, 148, 70, 8), 3, 3);
+    p.drawRoundedRect(QRectF(62, 86, 8, 70), 3, 3);
+    p.drawRect(QRectF(97, 156, 6, floor - 156));
+    p.drawRect(QRectF(80, floor - 4, 40, 4));
+
+    // The body: the back's lean eases from a slouch to upright.
+    const double upright = Ease(t, 1.1, 1.2);
+    const double lean = (28 - 24 * upright) * kPi / 180;
+    const double nod = 16 * (1 - upright) * kPi / 180;
+    const QPointF hip(98, 142);
+    const QPointF shoulder = hip + 56 * QPointF(std::sin(lean), -std::cos(lean));
+    const QPointF mid = hip + 30 * QPointF(std::sin(lean * 0.4), -std::cos(lean * 0.4)) +
+                        QPointF(-6 * (1 - upright), 0);  // a slouch rounds the back
+    const QPointF neck = shoulder + 9 * QPointF(std::sin(lean + nod), -std::cos(lean + nod));
+    const QPointF head = shoulder + 24 * QPointF(std::sin(lean + nod), -std::cos(lean + nod));
+    const QPointF knee(150, 146), ankle(152, floor - 4), toe(170, floor - 3);
+    const QPointF hand(198, 113);
+    const QPointF elbow = Elbow(shoulder, hand, 46, 50);
+
+    const QColor skin(0xE8, 0xB8, 0x94);
+    Limb(p, kInk, 13, {hip, knee, ankle});
+    Limb(p, QColor(0x33, 0x33, 0x3A), 6, {ankle, toe});
+    Limb(p, kBlue, 16, {hip, mid, shoulder});
+    Limb(p, skin, 6, {shoulder, neck});
+    Limb(p, kBlue.darker(115), 9, {shoulder, elbow});
+    Limb(p, skin, 7, {elbow, hand});
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin);
+    p.drawEllipse(head, 13, 13);
+    p.setBrush(QColor(0x5A, 0x3E, 0x2B));
+    p.drawPie(QRectF(head.x() - 13, head.y() - 13, 26, 26), 60 * 16, 150 * 16);
+    const QPointF eye = head + QPointF(7, -2);
+    p.setBrush(kInk);
+    p.drawEllipse(eye, 1.6, 1.6);
+
+    // The gaze meets the screen's middle once the head is up.
+    const double gaze = Ease(t, 2.5, 0.5);
+    if (gaze > 0) {
+        p.save();
+        p.setOpacity(gaze);
+        p.setPen(QPen(kGreen, 1.5, Qt::DashLine));
+        p.drawLine(eye, QPointF(244, 72));
+        p.restore();
+    }
+    Tick(p, QPointF(48, 110), Ease(t, 2.7, 0.3));          // back against the chair
+    Tick(p, QPointF(188, floor - 14), Ease(t, 3.0, 0.3));  // feet flat on the floor
+    Tick(p, QPointF(304, 44), Ease(t, 3.3, 0.3));          // eyes level with the screen
+    Caption(p, "Sit up straight", Ease(t, 2.4, 0.5));
+}
+
+const Scene kScenes[] = {
+    {"Logo", 3.4, DrawLogo},
+    {"FingersL", 4.4, DrawFingers},
+    {"PostVRSm", 4.0, DrawPosture},
+};
+
+}  // namespace
+
+const Scene* FindScene(const char* name) {
+    for (const Scene& scene : kScenes) {
+        if (std::strcmp(scene.name, name) == 0) return &scene;
+    }
+    return nullptr;
+}
+
+}  // namespace tools
