@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QMediaPlayer>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,8 +57,36 @@ TEST_F(CinvaraAppTest, MoviePlaysAtOnceInAWindowSizedToIt) {
     EXPECT_EQ(frame->View()->size(), QSize(320, 258));
     EXPECT_EQ(frame->size(), QSize(320, 258 + frame->menuBar()->height()));
     EXPECT_EQ(frame->windowTitle(), "Cinvara for Dravimox - intro.mov");
-    EXPECT_EQ(frame->View()->MovieWindow()->Player()->playbackState(), QMediaPlayer::PlayingState);
+    QMediaPlayer* player = frame->View()->MovieWindow()->Player();
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_TRUE(m_prompts.messages.isEmpty());
+
+    // Space stops and starts the movie.
+    QTest::keyClick(frame->View(), Qt::Key_Space);
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::PausedState);
+    QTest::keyClick(frame->View(), Qt::Key_Space);
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
+}
+
+TEST_F(CinvaraAppTest, MenusOfferExitAndAboutWhileEditingStaysDisabled) {
+    CCinvaraApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    QStringList enabled;
+    QStringList disabled;
+    for (QAction* top : app.MainFrame()->menuBar()->actions()) {
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            (item->isEnabled() ? enabled : disabled) << item->text();
+        }
+    }
+    EXPECT_EQ(enabled, QStringList({"E&xit", "&About Cinvara for Dravimox..."}));
+    EXPECT_EQ(disabled,
+              QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+
+    app.MainFrame()->menuBar()->actions().last()->menu()->actions().first()->trigger();
+    EXPECT_EQ(m_prompts.messages, QStringList({"About Cinvara for Dravimox"}));
+    app.MainFrame()->menuBar()->actions().first()->menu()->actions().first()->trigger();
+    EXPECT_FALSE(app.MainFrame()->isVisible());
 }
 
 TEST_F(CinvaraAppTest, MissingFileOrAddressEndsWithAMessage) {

@@ -114,10 +114,12 @@ TEST_F(MfcieViewTest, InternetAddressesAreRefusedAndThePageStays) {
 TEST_F(MfcieViewTest, LinksAndScriptsCannotLeaveTheComputer) {
     CountingServer server;
     Start(0);
-    QString page = Page("links.htm", QString("<html><body><img src='%1'>"
-                                             "<iframe src='%2'></iframe></body></html>")
-                                         .arg(server.Address("/p.png"), server.Address("/f.htm"))
-                                         .toUtf8());
+    QString html = QString("<html><body><img src='%1'><iframe src='%2'></iframe></body></html>")
+                       .arg(server.Address("/p.png"), server.Address("/f.htm"));
+    // A page from a file, and an inline page, which the engine itself would let fetch
+    // remote pictures.
+    QString page = Page("links.htm", html.toUtf8());
+    ASSERT_TRUE(LoadAndWait([&] { m_frame->View()->setHtml(html, QUrl("about:blank")); }));
     ASSERT_TRUE(LoadAndWait([&] { m_frame->View()->Navigate(QUrl::fromLocalFile(page)); }));
     ASSERT_TRUE(RefuseAndWait([&] {
         m_frame->View()->page()->runJavaScript(
