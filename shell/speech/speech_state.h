@@ -1,0 +1,45 @@
+// The process-wide speech state that the facade and both engines share, and the rules every
+// engine applies to it: the end of an utterance, the bookkeeping of a stop, the checks
+// before speaking.
+#pragma once
+
+#include <string>
+
+#include "shell/speech/speaker.h"
+
+namespace shell {
+
+struct SpeechState {
+    int engineKind = kSpeechEngineNone;
+    bool speechOpen = false;
+    int enginesAlive = 0;  // live engine objects; the last one to die closes the engine
+    std::string voiceName;
+    VoiceModeId voiceModeId{};
+    std::string pendingText;  // text being handed to the engine
+    int utteranceCounter = 0;
+    int stopState = 0;
+    bool badEngine = false;
+};
+
+SpeechState& SharedSpeechState();
+
+// An engine reported that a queued text ended: the counter goes down (never below 0); once a
+// stop has been answered by the last end, any text left pending is spoken.
+void OnUtteranceEnded();
+// What every engine does after discarding its queue.
+void RecordSpeechStopped();
+
+// The checks before speaking: the message when speech is not available or switched off
+// (false then). Otherwise opens speech through the engine when it is closed; true when it is
+// open afterwards.
+bool PrepareToSpeak(CSpeaker& engine);
+// Opens the engine with the shared voice mode id and voice name, both updated in place.
+int OpenWithSharedVoice(CSpeaker& opener);
+
+// Shows a speech message through the installed handler.
+void ShowSpeechMessage(int stringId);
+
+// The installed Change Voice dialogs.
+const VoiceDialogs& CurrentVoiceDialogs();
+
+}  // namespace shell

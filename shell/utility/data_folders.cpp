@@ -1,0 +1,136 @@
+#include "shell/utility/data_folders.h"
+
+#include <optional>
+
+#include "platform/core/filesystem.h"
+#include "platform/core/system_info.h"
+#include "platform/core/text_codec.h"
+
+namespace shell {
+
+namespace {
+
+constexpr char kManagementFolder[] = "DMOXMGMT/";
+constexpr char kGeneralClassName[] = "GENERAL";
+constexpr char kHelpFolder[] = "DMOXHTM/";
+constexpr char kMovieFolder1[] = "DMOXMOV1/";
+constexpr char kMovieFolder2[] = "DMOXMOV2/";
+
+// The folder of a kind that is a fixed sub-folder of a base.
+struct FixedFolder {
+    int kind;
+    bool underManagementBase;  // else under the program folder
+    const char* folder;
+};
+
+constexpr FixedFolder kFixedFolders[] = {
+    {kDirProgram, false, ""},
+    {kDirProgramAlso, false, ""},
+    {kDirManagement, true, "DMOXMGMT/"},
+    {kDirManagementData, true, "DMOXMGMT/"},
+    {kDirManagementFiles, true, "DMOXMGMT/"},
+    {kDirTests, true, "DMOXMGMT/TESTS/"},
+    {kDirChecks, true, "DMOXMGMT/CHECKS/"},
+    {kDirGeneral, true, "DMOXMGMT/GENERAL/"},
+    {kDirResources, true, "DMOXRES/"},
+    {kDirLocalManagement, false, "DMOXMGMT/"},
+};
+
+std::function<CurrentClassNames()>& ClassLookup() {
+    static std::function<CurrentClassNames()> lookup;
+    return lookup;
+}
+
+std::string WithTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string ProgramFolderPath() { return WithTrailingSlash(platform::ProgramFolder()); }
+
+std::string ManagementBase() {
+    const std::string& base = ManagementBasePath();
+    return base.empty() ? ProgramFolderPath() : WithTrailingSlash(base);
+}
+
+std::string CurrentClassFolder() {
+    const std::string management = ManagementBase() + kManagementFolder;
+    if (UserRole() == kRoleGeneralManager) return management;
+    const CurrentClassNames names = ClassLookup() ? ClassLookup()() : CurrentClassNames{};
+    if (platform::EqualsIgnoreCase(names.name, kGeneralClassName)) {
+        return management + kGeneralClassName + "/";
+    }
+    const std::string& file = names.fileName;
+    const std::string stem = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
+    return stem.empty() ? management : management + stem + "/";
+}
+
+// The program's folder of that name when it holds the file (letter case ignored, as folders
+// copied from other systems may differ in it); only the program folder is searched.
+std::optional<std::string> ProgramFolderHolding(const std::string& folder,
+                                                const std::string& subPath) {
+    const std::string program = ProgramFolderPath();
+    const std::string candidate = platform::ResolveCaseInsensitive(program + folder + subPath);
+    if (!platform::FileExists(candidate) && !platform::DirectoryExists(candidate)) {
+        return std::nullopt;
+    }
+    const std::string found = platform::ResolveCaseInsensitive(program + folder);
+    return platform::DirectoryExists(found) ? WithTrailingSlash(found) : program + folder;
+}
+
+std::string FolderHolding(int kind, const std::string& subPath) {
+    const std::string program = ProgramFolderPath();
+    if (kind == kDirHelp)
+        return ProgramFolderHolding(kHelpFolder, subPath).value_or(program + kHelpFolder);
+    if (kind == kDirEssentialMovies) {
+        return ProgramFolderHolding(kMovieFolder1, subPath).value_or(program + kMovieFolder1);
+    }
+    // Help movies: the second movie folder, else the first; empty when neither holds the file.
+    if (auto found = ProgramFolderHolding(kMovieFolder2, subPath)) return *found;
+    return ProgramFolderHolding(kMovieFolder1, subPath).value_or(std::string());
+}
+
+}  // namespace
+
+std::string& ManagementBasePath() {
+    static std::string path;
+    return path;
+}
+
+int& UserRole() {
+    static int role = kRoleStartUp;
+    return role;
+}
+
+void SetCurrentClassLookup(std::function<CurrentClassNames()> lookup) {
+    ClassLookup() = std::move(lookup);
+}
+
+std::string GetDirectoryPath(int kind, const std::string& subPath) {
+    for (const FixedFolder& fixed : kFixedFolders) {
+        if (fixed.kind == kind) {
+            return (fixed.underManagementBase ? ManagementBase() : ProgramFolderPath()) +
+                   fixed.folder;
+        }
+    }
+    switch (kind) {
+        case kDirCurrentClass:
+            return CurrentClassFolder();
+        case kDirHelp:
+        case kDirEssentialMovies:
+        case kDirHelpMovies:
+            return FolderHolding(kind, subPath);
+        case kDirTemporary:
+            return WithTrailingSlash(platform::TempFolder());
+        default:
+            return std::string();
+    }
+}
+
+std::string& GetDirectoryPath(std::string& path, int kind, const std::string& subPath) {
+    path.clear();
+    path = GetDirectoryPath(kind, subPath);
+    return path;
+}
+
+}  // namespace shell
