@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <QWidget>
+#include <utility>
 
 #include "platform/core/single_instance.h"
 #include "platform/core/system_info.h"

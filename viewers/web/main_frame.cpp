@@ -158,7 +158,7 @@ CMainFrame::CMainFrame(const CPagoraCommandLineInfo& info, const QString& favori
     CreateMenus();
     CreateToolBar(info.homeButton != 0);
     CreateAddressBand(info.addressBox != 0);
-    statusBar();
+    statusBar();  // made here; it shows the address of the link under the mouse
     LoadFavorites(favoritesFolder);
 
     connect(m_view->Page(), &QWebEnginePage::loadFinished, this, &CMainFrame::OnDocumentComplete);
