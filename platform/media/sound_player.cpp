@@ -1,6 +1,5 @@
 #include "platform/media/sound_player.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
@@ -33,7 +32,10 @@ SoundPlayer::SoundPlayer(AudioOutput& output, QObject* parent) : QObject(parent)
 
 SoundPlayer& SoundPlayer::Shared() {
     static QPointer<SoundPlayer> shared;
-    if (!shared) shared = new SoundPlayer(AudioOutput::Shared(), QCoreApplication::instance());
+    if (!shared) {
+        AudioOutput& output = AudioOutput::Shared();
+        shared = new SoundPlayer(output, &output);
+    }
     return *shared;
 }
 

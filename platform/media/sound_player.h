@@ -28,7 +28,7 @@ class SoundPlayer : public QObject {
   public:
     explicit SoundPlayer(AudioOutput& output, QObject* parent = nullptr);
 
-    // The program's one player over AudioOutput::Shared(), owned by the application object.
+    // The program's one player over AudioOutput::Shared(), which owns it.
     static SoundPlayer& Shared();
 
     // Plays the WAVE resource of the id. When it has none (or it is damaged) the default

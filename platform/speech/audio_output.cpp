@@ -141,7 +141,7 @@ class AudioEngine : public QObject {
     }
 
     void Wake() {
-        m_wakePending = false;
+        m_output.m_wakePending = false;
         if (m_timer && !m_timer->isActive()) {
             m_timer->start();
             Tick();
@@ -149,7 +149,6 @@ class AudioEngine : public QObject {
     }
 
     bool UsesNullSink() const { return m_null; }
-    std::atomic<bool> m_wakePending{false};
 
   private:
     void OpenSink(uint64_t startFrame) {
@@ -218,6 +217,10 @@ AudioOutput::AudioOutput(Options options, QObject* parent) : QObject(parent) {
 }
 
 AudioOutput::~AudioOutput() {
+    // The shared speech service and sound player are parented here, so that they go while
+    // the output still works.
+    const QObjectList users = children();
+    qDeleteAll(users);
     QMetaObject::invokeMethod(
         m_engine, [this] { m_engine->Shutdown(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
@@ -236,7 +239,7 @@ AudioOutput& AudioOutput::Shared() {
 }
 
 void AudioOutput::WakeEngine() {
-    if (m_engine->m_wakePending.exchange(true)) return;
+    if (m_wakePending.exchange(true)) return;
     QMetaObject::invokeMethod(
         m_engine, [this] { m_engine->Wake(); }, Qt::QueuedConnection);
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,8 +32,9 @@ class AudioOutput : public QObject {
     explicit AudioOutput(Options options, QObject* parent = nullptr);
     ~AudioOutput() override;
 
-    // The program's one output, made on first use on the user-interface thread and owned by
-    // the application object. It records to $DRAVIMOX_AUDIO_CAPTURE when that is set.
+    // The program's one output, made on first use on the user-interface thread once the
+    // application object exists, and owned by it. It records to $DRAVIMOX_AUDIO_CAPTURE when
+    // that is set. Objects parented to it are deleted before it stops playing.
     static AudioOutput& Shared();
 
     AudioStreamId OpenStream(AudioChannel channel);
@@ -55,6 +57,7 @@ class AudioOutput : public QObject {
 
     mutable std::mutex m_mutex;  // guards m_mixer
     AudioMixer m_mixer;
+    std::atomic<bool> m_wakePending{false};
     QThread m_thread;
     AudioEngine* m_engine = nullptr;  // lives on m_thread
 };

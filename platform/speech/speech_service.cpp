@@ -2,7 +2,6 @@
 
 #include <espeak-ng/espeak_ng.h>
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <atomic>
 #include <condition_variable>
@@ -193,7 +192,10 @@ SpeechService::~SpeechService() { Close(); }
 
 SpeechService& SpeechService::Shared() {
     static QPointer<SpeechService> shared;
-    if (!shared) shared = new SpeechService(AudioOutput::Shared(), QCoreApplication::instance());
+    if (!shared) {
+        AudioOutput& output = AudioOutput::Shared();
+        shared = new SpeechService(output, &output);
+    }
     return *shared;
 }
 

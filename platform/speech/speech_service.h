@@ -31,7 +31,7 @@ class SpeechService : public QObject {
     explicit SpeechService(AudioOutput& output, QObject* parent = nullptr);
     ~SpeechService() override;
 
-    // The program's one service over AudioOutput::Shared(), owned by the application object.
+    // The program's one service over AudioOutput::Shared(), which owns it.
     static SpeechService& Shared();
 
     // Starts espeak-ng (once per process) and the worker, and selects the default voice.

@@ -5,13 +5,7 @@
 
 #include <QApplication>
 
-// Under LeakSanitizer: GStreamer loads plug-ins whose thread-local storage the leak checker's
-// thread scan crashes on (GCC 12 with glibc 2.36), so that scan is off here; the suppressions
-// cover what the system's audio and streaming libraries keep until exit.
-extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dl_resize_dtv\nleak:libpulse\nleak:libsrt\n";
-}
+#include "platform/speech/tests/lsan_defaults.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -126,5 +126,36 @@ TEST_F(AudioOutputTest, StoppingAChannelStopsEveryStreamOnIt) {
     EXPECT_TRUE(m_finished[b]);
 }
 
+// The default device where there is one; on a machine without (CI) the output falls back to
+// the null sink and sounds still last their natural length.
+TEST(AudioOutputDevice, ASoundCompletesWithTheDefaultDeviceOrWithoutOne) {
+    QTemporaryDir dir;
+    AudioOutput output({false, dir.filePath("c.wav").toStdString()});
+    bool finished = false;
+    QObject::connect(&output, &AudioOutput::StreamFinished, [&] { finished = true; });
+    QElapsedTimer clock;
+    clock.start();
+    output.Play(AudioChannel::kSounds, Tone(300));
+    ASSERT_TRUE(WaitUntil([&] { return finished; }));
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_EQ(ReadCapture(dir.filePath("c.wav").toStdString()).size(), Tone(300).size());
+}
+
+// The program's own output records to the file that $DRAVIMOX_AUDIO_CAPTURE names.
+TEST(AudioOutputShared, RecordsToTheCaptureFileOfTheEnvironment) {
+    QTemporaryDir dir;
+    const std::string capture = dir.filePath("shared.wav").toStdString();
+    qputenv("DRAVIMOX_AUDIO_CAPTURE", capture.c_str());
+    AudioOutput& shared = AudioOutput::Shared();
+    qunsetenv("DRAVIMOX_AUDIO_CAPTURE");
+    EXPECT_EQ(&shared, &AudioOutput::Shared());
+    EXPECT_EQ(shared.parent(), qApp);
+    bool finished = false;
+    QObject::connect(&shared, &AudioOutput::StreamFinished, [&] { finished = true; });
+    shared.Play(AudioChannel::kSounds, Tone(100));
+    ASSERT_TRUE(WaitUntil([&] { return finished; }));
+    EXPECT_EQ(ReadCapture(capture), Tone(100));
+}
+
 }  // namespace
 }  // namespace platform

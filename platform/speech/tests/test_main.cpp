@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/speech/tests/lsan_defaults.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);

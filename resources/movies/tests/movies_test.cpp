@@ -7,13 +7,14 @@
 
 namespace {
 
-// The build stages the movies beside the program; the tests are told where.
+// The build stages the movies beside the program: where the test environment says, else
+// where this build put them.
 QString StagedMovie(const char* name) {
-    return QDir(qEnvironmentVariable("DRAVIMOX_STAGE_DIR")).filePath(QString("DMOXMOV1/") + name);
+    const QString stage = qEnvironmentVariable("DRAVIMOX_STAGE_DIR", DRAVIMOX_BUILD_STAGE_DIR);
+    return QDir(stage).filePath(QString("DMOXMOV1/") + name);
 }
 
 TEST(EssentialMovies, AreStagedAndPlayAt320By240) {
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DRAVIMOX_STAGE_DIR"));
     for (const char* name : {"FingersL.mov", "Logo.mov", "PostVRSm.mov"}) {
         const QString path = StagedMovie(name);
         ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
