@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <fstream>
