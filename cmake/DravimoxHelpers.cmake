@@ -15,6 +15,6 @@ function(dravimox_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DRAVIMOX_STAGE_DIR=${DRAVIMOX_STAGE_DIR}"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;DRAVIMOX_STAGE_DIR=${DRAVIMOX_STAGE_DIR}"
                    TIMEOUT 300)
 endfunction()
