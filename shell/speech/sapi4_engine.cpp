@@ -9,7 +9,6 @@
 #include "platform/speech/speech_service.h"
 #include "platform/speech/speech_voice.h"
 #include "shell/speech/speech_state.h"
-#include "shell/speech/spoken_text.h"
 
 namespace shell {
 
@@ -147,10 +146,7 @@ void CSapi4Engine::Close() {
     SharedSpeechState().speechOpen = false;
 }
 
-void CSapi4Engine::Speak(const std::string& text) {
-    if (!PrepareToSpeak(*this)) return;
-    SpeakRaw(ApplySpokenSubstitutions(text));
-}
+void CSapi4Engine::Speak(const std::string& text) { SpeakWithSubstitutions(*this, text); }
 
 int CSapi4Engine::SpeakPlain(const std::string& text) { return SpeakRaw(text); }
 
@@ -159,17 +155,10 @@ int CSapi4Engine::SpeakRaw(std::string_view text) {
     if (!speech.speechOpen) return 0;
     speech.pendingText.append(text);
     if (!State().audioRegistered) BeginNotify();
-    const std::string markup = SsmlFromTaggedText(speech.pendingText);
-    platform::UtteranceId id = 0;
-    if (BufferNotifySink* buffer = State().bufferSink.get()) {
-        ++speech.utteranceCounter;
-        id = Service().Speak(markup, platform::SpeechMarkup::kSsml);
-        if (id == 0) speech.utteranceCounter = std::max(speech.utteranceCounter - 1, 0);
-        if (id != 0) buffer->Queued(id);
-    } else {
-        id = Service().Speak(markup, platform::SpeechMarkup::kSsml);
-    }
-    speech.pendingText.clear();
+    // Without a buffer notification object the text goes uncounted.
+    BufferNotifySink* buffer = State().bufferSink.get();
+    const platform::UtteranceId id = QueuePendingText(buffer != nullptr);
+    if (buffer && id != 0) buffer->Queued(id);
     return id != 0 ? 1 : 0;
 }
 

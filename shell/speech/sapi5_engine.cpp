@@ -5,7 +5,6 @@
 
 #include "platform/speech/speech_service.h"
 #include "shell/speech/speech_state.h"
-#include "shell/speech/spoken_text.h"
 
 namespace shell {
 
@@ -67,10 +66,7 @@ void CSapi5Engine::Close() {
     SharedSpeechState().speechOpen = false;
 }
 
-void CSapi5Engine::Speak(const std::string& text) {
-    if (!PrepareToSpeak(*this)) return;
-    SpeakRaw(ApplySpokenSubstitutions(text));
-}
+void CSapi5Engine::Speak(const std::string& text) { SpeakWithSubstitutions(*this, text); }
 
 int CSapi5Engine::SpeakPlain(const std::string& text) { return SpeakRaw(text); }
 
@@ -78,12 +74,7 @@ int CSapi5Engine::SpeakRaw(std::string_view text) {
     SpeechState& state = SharedSpeechState();
     if (!state.speechOpen) return 0;
     state.pendingText.append(text);
-    ++state.utteranceCounter;
-    const platform::UtteranceId id =
-        Service().Speak(SsmlFromTaggedText(state.pendingText), platform::SpeechMarkup::kSsml);
-    if (id == 0) state.utteranceCounter = std::max(state.utteranceCounter - 1, 0);
-    state.pendingText.clear();
-    return id != 0 ? 1 : 0;
+    return QueuePendingText(true) != 0 ? 1 : 0;
 }
 
 void CSapi5Engine::Stop() {

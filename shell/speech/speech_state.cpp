@@ -1,9 +1,12 @@
 #include "shell/speech/speech_state.h"
 
+#include <algorithm>
+
 #include "platform/ui/standard_dialogs.h"
 #include "records/records_globals.h"
 #include "resources/ids/strings.h"
 #include "resources/strings.h"
+#include "shell/speech/spoken_text.h"
 
 namespace shell {
 
@@ -57,6 +60,21 @@ bool PrepareToSpeak(CSpeaker& engine) {
 int OpenWithSharedVoice(CSpeaker& opener) {
     SpeechState& state = SharedSpeechState();
     return opener.Open(state.voiceModeId, state.voiceName);
+}
+
+void SpeakWithSubstitutions(CSpeaker& engine, const std::string& text) {
+    if (!PrepareToSpeak(engine)) return;
+    engine.SpeakRaw(ApplySpokenSubstitutions(text));
+}
+
+platform::UtteranceId QueuePendingText(bool counted) {
+    SpeechState& state = SharedSpeechState();
+    if (counted) ++state.utteranceCounter;
+    const platform::UtteranceId id = platform::SpeechService::Shared().Speak(
+        SsmlFromTaggedText(state.pendingText), platform::SpeechMarkup::kSsml);
+    if (counted && id == 0) state.utteranceCounter = std::max(state.utteranceCounter - 1, 0);
+    state.pendingText.clear();
+    return id;
 }
 
 void ShowSpeechMessage(int stringId) {

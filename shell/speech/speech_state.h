@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/speech/speech_service.h"
 #include "shell/speech/speaker.h"
 
 namespace shell {
@@ -35,6 +36,13 @@ void RecordSpeechStopped();
 bool PrepareToSpeak(CSpeaker& engine);
 // Opens the engine with the shared voice mode id and voice name, both updated in place.
 int OpenWithSharedVoice(CSpeaker& opener);
+
+// What the Speak of both engines does: the checks, the spoken substitutions, then SpeakRaw.
+void SpeakWithSubstitutions(CSpeaker& engine, const std::string& text);
+// Hands the pending speech text to the speech service as markup and empties it; counted, it
+// is added to the utterance counter unless the service refuses it. The service's id, 0 when
+// refused.
+platform::UtteranceId QueuePendingText(bool counted);
 
 // Shows a speech message through the installed handler.
 void ShowSpeechMessage(int stringId);

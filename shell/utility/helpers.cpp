@@ -12,12 +12,8 @@ namespace shell {
 
 namespace {
 
-struct TimeStyle {
-    int style;
-    const char* format;
-};
-
-constexpr TimeStyle kDateStyles[] = {{0, "%m/%d/%y"}, {1, "%a %b %d %Y"}};
+// The date formats by style.
+constexpr const char* kDateFormats[] = {"%m/%d/%y", "%a %b %d %Y"};
 
 }  // namespace
 
@@ -32,9 +28,7 @@ void WaitTicks(int ticks, int flag) {
 }
 
 std::string& FormatDate(time_t time, int style, std::string& out) {
-    for (const TimeStyle& date : kDateStyles) {
-        if (date.style == style) out = platform::FormatLocalTime(time, date.format);
-    }
+    if (style == 0 || style == 1) out = platform::FormatLocalTime(time, kDateFormats[style]);
     return out;
 }
 

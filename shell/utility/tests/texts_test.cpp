@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/ui/testing/scripted_modals.h"
 #include "resources/ids/strings.h"
 
 namespace shell {
@@ -38,6 +39,14 @@ TEST(TextsTest, LightMarkupIsRemovedAndNothingElseChanges) {
 TEST(TextsTest, LoadPlainStringReadsTheTableAndGivesEmptyForAMissingId) {
     EXPECT_EQ(LoadPlainString(kIdsSpeechDisabled), "Speech is disabled on this computer system.");
     EXPECT_EQ(LoadPlainString(65535), "");
+}
+
+TEST(TextsTest, MessageBoxFromIdShowsThePlainTextAndReturnsTheButton) {
+    platform::testing::ModalScript user;
+    user.OnText("Speech is disabled").Press(platform::kIdOk);
+    EXPECT_EQ(MessageBoxFromId(kIdsSpeechDisabled), platform::kIdOk);
+    ASSERT_EQ(user.Shown().size(), 1u);
+    EXPECT_EQ(user.Shown()[0].kind, platform::ModalKind::kMessageBox);
 }
 
 struct FillCase {
