@@ -1,3 +1,35 @@
 // Command IDs: menu items, accelerators, toolbar buttons and posted commands (the screen
 // navigation command among them), as `inline constexpr int kCmd<Name> = <number>;`.
 #pragma once
+
+// Screen switching: the navigation command (screen ID in the high word) and the deletion of
+// the screen a switch replaced.
+inline constexpr int kCmdGoToScreen = 26100;
+inline constexpr int kCmdDeletePreviousScreen = 26102;
+// The new-record and new-class buttons of the start-up screens; ignored when it reaches the
+// frame.
+inline constexpr int kCmdStartupNewButton = 26028;
+
+// Menu commands of the start-up screens (menu 28630).
+inline constexpr int kCmdFileNew = 32799;
+inline constexpr int kCmdImportOldRecord = 32800;
+inline constexpr int kCmdPracticeMode = 32801;
+inline constexpr int kCmdHideManagementAccess = 32802;
+inline constexpr int kCmdConnectToWww = 32803;
+inline constexpr int kCmdFileClose = 32804;
+inline constexpr int kCmdCheckOutRecord = 32805;
+inline constexpr int kCmdSpeak = 32809;
+inline constexpr int kCmdVoice = 32815;
+inline constexpr int kCmdIntroductionMovie = 32843;
+inline constexpr int kCmdPostureMovie = 32844;
+inline constexpr int kCmdPostureVrMovie = 32845;
+inline constexpr int kCmdFingersMovie = 32846;
+inline constexpr int kCmdUsingDravimox = 32848;
+inline constexpr int kCmdMoreInformation = 32849;
+inline constexpr int kCmdFileOpen = 57601;
+inline constexpr int kCmdEditCopy = 57634;
+inline constexpr int kCmdEditCut = 57635;
+inline constexpr int kCmdEditPaste = 57637;
+inline constexpr int kCmdEditUndo = 57643;
+inline constexpr int kCmdAppAbout = 57664;
+inline constexpr int kCmdAppExit = 57665;

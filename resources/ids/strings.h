@@ -39,3 +39,24 @@ inline constexpr int kIdsLevelKeysFirst = 7911;
 inline constexpr int kIdsLevelNameFirst = 7926;
 inline constexpr int kIdsLevelLabelFirst = 7941;
 inline constexpr int kIdsActivityNameFirst = 7971;
+
+// Start-up messages and the splash dialog's status lines.
+inline constexpr int kIdsEssentialFilesMissing = 1950;
+inline constexpr int kIdsRemoteDirectoryNotAvailable = 1951;
+inline constexpr int kIdsStatusOneMoment = 1960;
+inline constexpr int kIdsStatusMediaCore = 1961;
+inline constexpr int kIdsStatusPanorama = 1962;
+inline constexpr int kIdsStatusMovies = 1963;
+inline constexpr int kIdsStatusEssentialFiles = 1964;
+inline constexpr int kIdsStatusControls = 1965;
+inline constexpr int kIdsStatusSpeech = 1966;
+inline constexpr int kIdsStatusFirstTime = 1967;
+inline constexpr int kIdsStatusSettingUpData = 1968;
+inline constexpr int kIdsStatusFinishing = 1969;
+
+// File error reports and the disk-full report of a failed save.
+inline constexpr int kIdsFileNotAccessible = 1955;
+inline constexpr int kIdsFileInvalid = 1956;
+inline constexpr int kIdsFileNotFound = 1957;
+inline constexpr int kIdsDiskFull = 7314;
+inline constexpr int kIdsRecordNotUpdated = 7315;

@@ -1,0 +1,85 @@
+#include "resources/dialogs/shell_dialogs.h"
+
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/modal.h"
+#include "resources/ids/controls.h"
+#include "resources/ids/dialogs.h"
+
+namespace resources {
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+
+constexpr const char* kFace = "MS Sans Serif";
+
+// The talking message dialogs share one frame: the text above, the buttons in one row below.
+constexpr ControlTemplate kMessageOk[] = {
+    {ControlKind::kStatic, kIdcText1, "", 20, 10, 173, 88},
+    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 79, 104, 55, 18},
+};
+constexpr ControlTemplate kMessageOkCancel[] = {
+    {ControlKind::kStatic, kIdcText1, "", 20, 10, 173, 88},
+    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 40, 104, 55, 18},
+    {ControlKind::kPushButton, platform::kIdCancel, "Cancel", 118, 104, 55, 18},
+};
+constexpr ControlTemplate kMessageYesNo[] = {
+    {ControlKind::kStatic, kIdcText1, "", 20, 10, 173, 88},
+    {ControlKind::kDefPushButton, platform::kIdYes, "&Yes", 40, 104, 55, 18},
+    {ControlKind::kPushButton, platform::kIdNo, "&No", 118, 104, 55, 18},
+};
+constexpr ControlTemplate kGoBackExit[] = {
+    {ControlKind::kStatic, kIdcText1, "", 20, 10, 173, 96},
+    {ControlKind::kPushButton, kIdcGoBack, "Go back", 40, 104, 55, 18},
+    {ControlKind::kPushButton, kIdcExit, "Exit", 118, 104, 55, 18},
+};
+constexpr ControlTemplate kBestScore[] = {
+    {ControlKind::kStatic, kIdcText1, "", 30, 24, 153, 70, platform::kStyleCenter},
+    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 79, 104, 55, 18},
+};
+
+constexpr ControlTemplate kSplash[] = {
+    {ControlKind::kStatic, kIdcProgramIcon, "", 12, 12, 24, 24},
+    {ControlKind::kStatic, kIdcText1, "Loading Dravimox...", 46, 14, 140, 10},
+    {ControlKind::kStatic, kIdcText2, "One moment please...", 46, 30, 140, 10},
+};
+constexpr ControlTemplate kDelay[] = {
+    {ControlKind::kStatic, kIdcText1, "Getting information...", 12, 10, 226, 20},
+    {ControlKind::kStatic, kIdcText2, "Strike Escape key to cancel.", 12, 34, 226, 20},
+};
+constexpr ControlTemplate kProcessing[] = {
+    {ControlKind::kStatic, kIdcText1, "Processing:", 12, 10, 196, 10},
+    {ControlKind::kStatic, kIdcText2, "", 12, 26, 196, 20},
+};
+constexpr ControlTemplate kAbout[] = {
+    {ControlKind::kPushButton, kIdcAboutPictureLeft, "", 14, 14, 40, 40},
+    {ControlKind::kPushButton, kIdcAboutPictureRight, "", 206, 14, 40, 40},
+    {ControlKind::kStatic, kIdcText1, "Dravimox 4.0", 60, 20, 140, 12, platform::kStyleCenter},
+    {ControlKind::kStatic, 25003, "A touch-typing tutor for the classroom and the home.", 30, 64,
+     200, 10, platform::kStyleCenter},
+    {ControlKind::kStatic, 25004, "Made by the Dravimox developers.", 30, 78, 200, 10,
+     platform::kStyleCenter},
+    {ControlKind::kStatic, 25005, "[Click this dialog or strike a key to put away.]", 30, 130, 200,
+     10, platform::kStyleCenter},
+};
+
+constexpr DialogTemplate kTemplates[] = {
+    {kIddMessageOk, "", kFace, 8, 213, 130, 0, kMessageOk},
+    {kIddMessageOkCancel, "", kFace, 8, 213, 130, 0, kMessageOkCancel},
+    {kIddMessageYesNo, "", kFace, 8, 213, 130, 0, kMessageYesNo},
+    {kIddGoBackExit, "", kFace, 8, 213, 130, 0, kGoBackExit},
+    {kIddBestScore, "", kFace, 8, 213, 130, 0, kBestScore},
+    {kIddSplash, "", kFace, 8, 200, 50, 0, kSplash},
+    {kIddDelay, "", kFace, 8, 250, 62, 0, kDelay},
+    {kIddProcessing, "", kFace, 8, 220, 54, 0, kProcessing},
+    {kIddAbout, "", kFace, 8, 260, 150, 0, kAbout},
+};
+
+}  // namespace
+
+void RegisterShellDialogs() {
+    for (const DialogTemplate& dialog : kTemplates) platform::RegisterDialogTemplate(dialog);
+}
+
+}  // namespace resources

@@ -1,0 +1,61 @@
+// The main frame: the program's one top-level window, of a fixed size chosen from the screen
+// width, with the menu bar and the main view. Whenever the program becomes the active
+// application again it asks the help viewer to close, so a help page never stays behind.
+#pragma once
+
+#include <QSize>
+
+#include "platform/ui/window.h"
+
+class QMenuBar;
+
+namespace shell {
+
+class CDravimoxView;
+
+inline constexpr char kMainWindowClass[] = "DravimoxWndXQW";
+
+// The frame's place and size on a screen of the given width.
+struct FrameGeometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const FrameGeometry&) const = default;
+};
+FrameGeometry FrameGeometryFor(int screenWidth);
+
+// The frame's fixed width and height (a print preview reads and restores them), and the
+// flag that lets the frame be resized while a preview needs it.
+QSize& FrameFixedSize();
+bool& AllowFrameResize();
+
+class CMainFrameSDI : public platform::Window {
+  public:
+    CMainFrameSDI();
+    ~CMainFrameSDI() override;
+
+    // Sizes and centres the frame for the screen and makes the menu bar and the view.
+    void Create();
+    // Keeps the fixed size unless the allow-resize flag is set.
+    void ApplyResizeRule();
+    void RemoveMaximizeBox();
+
+    // Loads the menu resource into the menu bar (0: an empty, hidden bar).
+    void SetMenuResource(int menuId);
+
+    CDravimoxView* View() const { return m_view; }
+    QMenuBar* MenuBar() const { return m_menuBar; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void OnApplicationActivated();
+
+    QMenuBar* m_menuBar = nullptr;
+    CDravimoxView* m_view = nullptr;
+};
+
+}  // namespace shell

@@ -1,0 +1,14 @@
+// The dravimox program: the application object over Qt's event loop.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "shell/app/dravimox_app.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dravimox"));
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    shell::CDravimoxApp app(std::move(arguments));
+    return app.Run();
+}
