@@ -19,6 +19,11 @@ CMConfigDoc& ManagementSettings() {
     return g_managementSettings;
 }
 
+CRoomDoc& CurrentClass() {
+    static CRoomDoc g_currentClass;
+    return g_currentClass;
+}
+
 bool IsLogHeaderWritten() { return g_logHeaderWritten; }
 
 void SetLogHeaderWritten(bool written) { g_logHeaderWritten = written; }

@@ -1,11 +1,12 @@
 // The program-wide objects of the records layer, each defined once here: the settings in
-// force (g_currentSettings), the management data (g_managementSettings), whether this run's
-// log header has been written (g_logHeaderWritten) and the forced-save flags of the two
-// management files.
+// force (g_currentSettings), the management data (g_managementSettings), the class in use
+// (g_currentClass), whether this run's log header has been written (g_logHeaderWritten) and
+// the forced-save flags of the two management files.
 #pragma once
 
 #include "records/config_doc.h"
 #include "records/mconfig_doc.h"
+#include "records/room_doc.h"
 
 namespace records {
 
@@ -13,6 +14,8 @@ namespace records {
 CConfigDoc& CurrentSettings();
 // The one management data object of the run.
 CMConfigDoc& ManagementSettings();
+// The class in use, which also holds the class-report summaries.
+CRoomDoc& CurrentClass();
 
 bool IsLogHeaderWritten();
 void SetLogHeaderWritten(bool written);
