@@ -5,9 +5,11 @@
 // names no folder and nothing is reported.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace records {
@@ -20,7 +22,8 @@ inline constexpr int kDirCurrentClassFolder = 8;
 inline constexpr int kRoleGeneralManager = 2;
 inline constexpr int kRoleClassManager = 3;
 
-// The name listed for a file that exists but cannot be used.
+// The load result of a file that exists but cannot be used, and the name it is listed under.
+inline constexpr int kUnusableResult = -1;
 inline constexpr std::string_view kUnusableFileName = " Unusable file";
 
 struct IndexServices {
@@ -43,15 +46,34 @@ std::vector<std::string> ScanIndexFolder(const std::string& folder, const std::s
 // A byte comparison with A to Z folded to lower case: < 0, 0 or > 0.
 int CompareIgnoringCase(std::string_view a, std::string_view b);
 
-// Where an entry with sort name key goes: before the first entry whose sort name is not less
-// than key, so an entry equal to an existing one goes before it.
-template <typename Entry, typename SortName>
-size_t SortedPosition(const std::vector<Entry>& entries, std::string_view key, SortName sortName) {
-    size_t position = 0;
-    while (position < entries.size() && CompareIgnoringCase(sortName(entries[position]), key) < 0) {
+// Inserts entry before the first entry whose sort name (member name) is not less than its
+// own, so an entry equal to an existing one goes before it.
+template <typename Entry>
+void InsertSorted(std::vector<Entry>& entries, Entry entry, std::string Entry::*name) {
+    auto position = entries.begin();
+    while (position != entries.end() && CompareIgnoringCase((*position).*name, entry.*name) < 0) {
         ++position;
     }
-    return position;
+    entries.insert(position, std::move(entry));
+}
+
+// Member text of entry index in text, or "" for an index outside the list; returns text.
+template <typename Entry>
+std::string& EntryText(const std::vector<Entry>& entries, int index, std::string Entry::*text,
+                       std::string& out) {
+    const bool inside = index >= 0 && static_cast<size_t>(index) < entries.size();
+    out = inside ? entries[static_cast<size_t>(index)].*text : std::string();
+    return out;
+}
+
+// The first entry from start on whose member text equals text exactly, or -1.
+template <typename Entry>
+int FindEntry(const std::vector<Entry>& entries, std::string Entry::*member, std::string_view text,
+              int start = 0) {
+    for (size_t i = static_cast<size_t>(std::max(start, 0)); i < entries.size(); ++i) {
+        if (entries[i].*member == text) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 // True when lists show file names beside names: SHOWFILENAMES is on and the user is the

@@ -6,13 +6,6 @@
 
 namespace records {
 
-namespace {
-
-// What a class file that fails to load gives when it exists but cannot be used.
-constexpr int kUnusableResult = -1;
-
-}  // namespace
-
 int CRoomIndex::Build(const std::string& folder, bool withGeneral) {
     return Fill(folder, withGeneral, false);
 }
@@ -49,11 +42,7 @@ int CRoomIndex::Fill(const std::string& folder, bool withGeneral, bool forDispla
         } else if (showFileNames) {
             entry.displayName = WithFileName(entry.roomName, fileName);
         }
-        const size_t position =
-            SortedPosition(m_entries, entry.displayName,
-                           [](const Entry& e) -> const std::string& { return e.displayName; });
-        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(position),
-                         std::move(entry));
+        InsertSorted(m_entries, std::move(entry), &Entry::displayName);
     }
     if (withGeneral) {
         const std::string general(kGeneralClassName);
@@ -62,33 +51,21 @@ int CRoomIndex::Fill(const std::string& folder, bool withGeneral, bool forDispla
     return GetCount();
 }
 
-const CRoomIndex::Entry* CRoomIndex::At(int index) const {
-    return index >= 0 && index < GetCount() ? &m_entries[static_cast<size_t>(index)] : nullptr;
-}
-
 int CRoomIndex::GetDisplayName(int index, std::string& text) const {
-    const Entry* entry = At(index);
-    text = entry ? entry->displayName : std::string();
+    EntryText(m_entries, index, &Entry::displayName, text);
     return 0;
 }
 
 std::string& CRoomIndex::GetFileName(int index, std::string& text) const {
-    const Entry* entry = At(index);
-    text = entry ? entry->fileName : std::string();
-    return text;
+    return EntryText(m_entries, index, &Entry::fileName, text);
 }
 
 std::string& CRoomIndex::GetRoomName(int index, std::string& text) const {
-    const Entry* entry = At(index);
-    text = entry ? entry->roomName : std::string();
-    return text;
+    return EntryText(m_entries, index, &Entry::roomName, text);
 }
 
 int CRoomIndex::FindRoomName(std::string_view name) const {
-    for (int i = 0; i < GetCount(); ++i) {
-        if (m_entries[static_cast<size_t>(i)].roomName == name) return i;
-    }
-    return -1;
+    return FindEntry(m_entries, &Entry::roomName, name);
 }
 
 }  // namespace records

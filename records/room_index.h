@@ -42,7 +42,6 @@ class CRoomIndex {
         std::string displayName;
     };
     int Fill(const std::string& folder, bool withGeneral, bool forDisplay);
-    const Entry* At(int index) const;
 
     std::vector<Entry> m_entries;
 };

@@ -1,19 +1,10 @@
 #include "records/roster_index.h"
 
-#include <algorithm>
-
 #include "platform/core/filesystem.h"
 #include "records/dravimox_doc.h"
 #include "records/index_support.h"
 
 namespace records {
-
-namespace {
-
-// What a header read gives for an existing empty record.
-constexpr int kUnusableResult = -1;
-
-}  // namespace
 
 int CRosterIndex::Build(const std::string& folder) { return Fill(folder, false); }
 
@@ -48,48 +39,30 @@ int CRosterIndex::Fill(const std::string& folder, bool forDisplay) {
         }
         entry.identityKey = std::to_string(record.m_identityStamp) + record.m_identityFirstName +
                             record.m_identityLastName;
-        const size_t position =
-            SortedPosition(m_entries, entry.studentName,
-                           [](const Entry& e) -> const std::string& { return e.studentName; });
-        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(position),
-                         std::move(entry));
+        InsertSorted(m_entries, std::move(entry), &Entry::studentName);
     }
     return GetCount();
 }
 
-const CRosterIndex::Entry* CRosterIndex::At(int index) const {
-    return index >= 0 && index < GetCount() ? &m_entries[static_cast<size_t>(index)] : nullptr;
-}
-
 int CRosterIndex::GetDisplayName(int index, std::string& text) const {
-    const Entry* entry = At(index);
-    text = entry ? entry->displayName : std::string();
+    EntryText(m_entries, index, &Entry::displayName, text);
     return 0;
 }
 
 std::string& CRosterIndex::GetFileName(int index, std::string& text) const {
-    const Entry* entry = At(index);
-    text = entry ? entry->fileName : std::string();
-    return text;
+    return EntryText(m_entries, index, &Entry::fileName, text);
 }
 
 std::string& CRosterIndex::GetStudentName(int index, std::string& text) const {
-    const Entry* entry = At(index);
-    text = entry ? entry->studentName : std::string();
-    return text;
+    return EntryText(m_entries, index, &Entry::studentName, text);
 }
 
 std::string& CRosterIndex::GetIdentityKey(int index, std::string& text) const {
-    const Entry* entry = At(index);
-    text = entry ? entry->identityKey : std::string();
-    return text;
+    return EntryText(m_entries, index, &Entry::identityKey, text);
 }
 
 int CRosterIndex::FindStudentName(std::string_view name, int start) const {
-    for (int i = std::max(start, 0); i < GetCount(); ++i) {
-        if (m_entries[static_cast<size_t>(i)].studentName == name) return i;
-    }
-    return -1;
+    return FindEntry(m_entries, &Entry::studentName, name, start);
 }
 
 }  // namespace records

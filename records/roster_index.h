@@ -41,7 +41,6 @@ class CRosterIndex {
         std::string identityKey;
     };
     int Fill(const std::string& folder, bool forDisplay);
-    const Entry* At(int index) const;
 
     std::vector<Entry> m_entries;
 };

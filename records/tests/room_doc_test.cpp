@@ -1,9 +1,12 @@
 #include "records/room_doc.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -45,6 +48,15 @@ std::string DefaultBlock() {
     Archive archive = Archive::ForStoring();
     WriteNestedSettings(archive, settings, LineEnd::kCrLf);
     return archive.Bytes();
+}
+
+// Runs body in a child process of its own; true when it returned true there.
+bool InChild(const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body() ? 0 : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 TEST_F(ClassFile, RoundTripsWithItsNestedSettingsBlock) {
@@ -218,6 +230,20 @@ TEST_F(ClassFile, CreationGivesUpAfter51Failures) {
     ASSERT_TRUE(platform::RemoveDirectory(Path("class150.dxm")));
     EXPECT_EQ(room.CreateNewFile(m_folder.Path(), fileName), 0);
     EXPECT_EQ(fileName, "class150.dxm");
+}
+
+TEST_F(ClassFile, ANewFileWhoseWritingFailsIsRemoved) {
+    // A file-size limit makes the volume "full" after 100 bytes, in a child of its own.
+    EXPECT_TRUE(InChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {100, 100};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        CRoomDoc room;
+        std::string fileName = "stale";
+        return room.CreateNewFile(m_folder.Path(), fileName) == platform::kErrorDiskFull &&
+               fileName.empty();
+    }));
+    EXPECT_TRUE(Names(m_folder.Path()).empty()) << "no empty class file is left";
 }
 
 TEST_F(ClassFile, TwoProcessesCreatingAtOnceGetDifferentNumbers) {
