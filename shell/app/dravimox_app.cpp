@@ -12,6 +12,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen.h"
+#include "records/dravimox_doc.h"
 #include "records/log_file.h"
 #include "records/mconfig_doc.h"
 #include "records/records_globals.h"
@@ -24,6 +25,7 @@
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/about_dialog.h"
+#include "shell/dialogs/dialog_record_prompts.h"
 #include "shell/dialogs/dialog_records_ui.h"
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
@@ -96,7 +98,8 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
       m_media(mediaBackend),
       m_instanceLock(kSingleInstanceName),
       m_firstInstance(m_instanceLock.Acquire()),
-      m_recordsUi(std::make_unique<DialogRecordsUi>()) {
+      m_recordsUi(std::make_unique<DialogRecordsUi>()),
+      m_recordPrompts(std::make_unique<DialogRecordPrompts>()) {
     g_app = this;
     if (!m_media) {
         m_ownMedia = std::make_unique<platform::QtMediaBackend>();
@@ -105,6 +108,7 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
     resources::RegisterShellDialogs();
     RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
+    records::InstallRecordPrompts(m_recordPrompts.get());
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
     InstallLogFacts();
     platform::InstallKeyStateTable();
@@ -117,6 +121,8 @@ CDravimoxApp::~CDravimoxApp() {
     m_frame.reset();
     records::SetLogRunFactsProvider({});
     SetSpeechMessageHandler(nullptr);
+    m_document.reset();
+    records::InstallRecordPrompts(nullptr);
     records::InstallRecordsUi(nullptr);
     g_app = nullptr;
 }
@@ -182,7 +188,7 @@ int CDravimoxApp::RunStartUp() {
 
     ShowStatus(splash, kIdsStatusFinishing);
     const bool maximized = screen.width() <= 800 && screen.height() <= 600;
-    if (!CreateFrame(maximized)) {
+    if (!OpenDocument(commandLine.parameters) || !CreateFrame(maximized)) {
         records::ManagementSettings().m_workstation.logErrors = m_savedLogErrors;
         return 0;
     }
@@ -353,10 +359,20 @@ void CDravimoxApp::UseRemoteManagementFolder() {
     MessageBoxFromId(kIdsRemoteDirectoryNotAvailable);
 }
 
+bool CDravimoxApp::OpenDocument(const std::vector<std::string>& parameters) {
+    m_document = std::make_unique<records::CDravimoxDoc>();
+    if (parameters.empty()) return m_document->OnNewDocument();
+    const std::string& path = parameters.front();
+    if (!m_document->OnOpenDocument(path)) return false;
+    m_document->SetPathName(path);
+    return true;
+}
+
 bool CDravimoxApp::CreateFrame(bool maximized) {
     m_frame = std::make_unique<CMainFrameSDI>();
     m_frame->Create();
     m_frame->BindCommand(kCmdAppAbout, [this](const platform::Command&) { OnAppAbout(); });
+    m_frame->SetCloseCheck([this] { return !m_document || m_document->SaveModified(); });
     SetDialogOwnerWindow(m_frame.get());
     m_frame->View()->OnInitialUpdate();
     if (maximized) {
@@ -370,6 +386,7 @@ bool CDravimoxApp::CreateFrame(bool maximized) {
 int CDravimoxApp::ExitInstance() {
     SetDialogOwnerWindow(nullptr);
     m_frame.reset();
+    m_document.reset();
     WriteLogLine("[End]");
     {
         CSpeaker speaker;

@@ -15,11 +15,15 @@
 namespace platform {
 class MediaBackend;
 }
+namespace records {
+class CDravimoxDoc;
+}
 
 namespace shell {
 
 class CMainFrameSDI;
 class CSplashDialog;
+class DialogRecordPrompts;
 class DialogRecordsUi;
 
 // The name of the lock that keeps a second copy from starting.
@@ -56,6 +60,8 @@ class CDravimoxApp {
     void OnAppAbout();
 
     CMainFrameSDI* MainFrame() const { return m_frame.get(); }
+    // The open student record: the one named on the command line, else a new empty one.
+    records::CDravimoxDoc* Document() const { return m_document.get(); }
 
     // The options window's working copy of the settings.
     records::CConfigDoc m_optionSettings;
@@ -69,6 +75,7 @@ class CDravimoxApp {
     void CheckFirstRun(CSplashDialog& splash);
     void LoadManagementData(CSplashDialog& splash);
     void UseRemoteManagementFolder();
+    bool OpenDocument(const std::vector<std::string>& parameters);
     bool CreateFrame(bool maximized);
     void InstallLogFacts();
 
@@ -78,6 +85,8 @@ class CDravimoxApp {
     platform::SingleInstanceLock m_instanceLock;
     bool m_firstInstance;
     std::unique_ptr<DialogRecordsUi> m_recordsUi;
+    std::unique_ptr<DialogRecordPrompts> m_recordPrompts;
+    std::unique_ptr<records::CDravimoxDoc> m_document;
     std::unique_ptr<CMainFrameSDI> m_frame;
     int m_speechResult = 0;
     int m_savedLogErrors = 1;  // the logging setting as loaded, restored when start-up ends

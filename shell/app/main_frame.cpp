@@ -101,6 +101,10 @@ void CMainFrameSDI::SetMenuResource(int menuId) {
 }
 
 void CMainFrameSDI::closeEvent(QCloseEvent* event) {
+    if (m_closeCheck && !m_closeCheck()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSize>
+#include <functional>
 
 #include "platform/ui/window.h"
 
@@ -42,6 +43,10 @@ class CMainFrameSDI : public platform::Window {
     void ApplyResizeRule();
     void RemoveMaximizeBox();
 
+    // Asked before the frame closes; false keeps it open (an unsaved record the user wants
+    // to go back to).
+    void SetCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
+
     // Loads the menu resource into the menu bar (0: an empty, hidden bar).
     void SetMenuResource(int menuId);
 
@@ -54,6 +59,7 @@ class CMainFrameSDI : public platform::Window {
   private:
     void OnApplicationActivated();
 
+    std::function<bool()> m_closeCheck;
     QMenuBar* m_menuBar = nullptr;
     CDravimoxView* m_view = nullptr;
 };

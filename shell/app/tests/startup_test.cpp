@@ -10,6 +10,7 @@
 #include "platform/core/single_instance.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/testing/scripted_modals.h"
+#include "records/dravimox_doc.h"
 #include "records/mconfig_doc.h"
 #include "records/records_globals.h"
 #include "shell/app/app_globals.h"
@@ -374,6 +375,50 @@ TEST_F(StartupTest, TheAboutCommandOpensTheAboutCard) {
     script.OnDialog(24500).Press(25000);
     EXPECT_TRUE(platform::SendCommand(app.MainFrame()->View(), 57664));
     EXPECT_TRUE(script.WasShown(24500));
+    app.ExitInstance();
+}
+
+TEST_F(StartupTest, ARecordNamedOnTheCommandLineIsOpened) {
+    WriteManagementFolder(m_folder.ManagementFolder(), "Ms Lee");
+    const std::string path = m_folder.ManagementFolder() + "FILE1000.DX4";
+    {
+        records::CDravimoxDoc record;
+        record.m_firstName = "Anna";
+        record.m_lastName = "Smith";
+        record.m_noPassword = 1;
+        ASSERT_EQ(record.SaveRecord(path), 0);
+    }
+    CDravimoxApp app({path}, &m_media);
+    ASSERT_EQ(app.InitInstance(), 1);
+    EXPECT_EQ(RecordOnCommandLine(), 1);
+    ASSERT_NE(app.Document(), nullptr);
+    EXPECT_TRUE(app.Document()->IsRecordOpen());
+    EXPECT_EQ(app.Document()->m_firstName, "Anna");
+    EXPECT_EQ(app.Document()->GetPathName(), path);
+    app.ExitInstance();
+}
+
+TEST_F(StartupTest, ARecordThatCannotBeOpenedEndsStartUpWithoutAMessageOfItsOwn) {
+    WriteManagementFolder(m_folder.ManagementFolder(), "Ms Lee");
+    ModalScript script;
+    CDravimoxApp app({m_folder.ManagementFolder() + "FILE9999.DX4"}, &m_media);
+    EXPECT_EQ(app.InitInstance(), 0);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_TRUE(script.Shown().empty());
+    app.ExitInstance();
+    const std::vector<std::string> messages = m_folder.LogMessages();
+    EXPECT_TRUE(Contains(messages, "Exiting due to initialization failure"));
+    EXPECT_FALSE(Contains(messages, "Shell Command processed"));
+}
+
+TEST_F(StartupTest, WithoutARecordOnTheCommandLineANewEmptyRecordIsMade) {
+    WriteManagementFolder(m_folder.ManagementFolder(), "Ms Lee");
+    CDravimoxApp app({}, &m_media);
+    ASSERT_EQ(app.InitInstance(), 1);
+    EXPECT_EQ(RecordOnCommandLine(), 0);
+    ASSERT_NE(app.Document(), nullptr);
+    EXPECT_FALSE(app.Document()->IsRecordOpen());
+    EXPECT_EQ(app.Document()->GetPathName(), "");
     app.ExitInstance();
 }
 
