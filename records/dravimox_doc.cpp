@@ -5,6 +5,7 @@
 
 #include "platform/core/filesystem.h"
 #include "records/document_io.h"
+#include "records/old_record.h"
 #include "records/record_session.h"
 #include "records/records_globals.h"
 #include "records/tagged_line.h"
@@ -364,6 +365,7 @@ void CDravimoxDoc::WriteTagged(Archive& archive) {
 }
 
 int CDravimoxDoc::LoadRecord(const std::string& path) {
+    if (IsOldRecordName(path)) return LoadOldRecord(path, *this);
     DeleteContents();
     if (IsEmptyFile(path)) return -1;
     const LoadOutcome outcome = LoadTaggedFile(path, [this](Archive& a) { Serialize(a); });

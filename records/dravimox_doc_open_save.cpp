@@ -7,6 +7,7 @@
 #include "records/dravimox_doc.h"
 #include "records/manager_password.h"
 #include "records/mconfig_doc.h"
+#include "records/old_record.h"
 #include "records/record_prompts.h"
 #include "records/record_session.h"
 #include "records/records_globals.h"
@@ -72,7 +73,11 @@ bool CDravimoxDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     Archive archive = Archive::ForLoading(std::move(bytes));
-    Serialize(archive);
+    if (IsOldRecordName(path)) {
+        ReadOldRecord(archive.Bytes(), *this);
+    } else {
+        Serialize(archive);
+    }
     m_modified = false;
     if (archive.Failed()) {
         ReportSaveLoadException({platform::FileCause::kEndOfFile, archive.Status()});

@@ -207,6 +207,23 @@ TEST_F(OldRecordImport, LoadsFromAFileAndKeepsTheRestOfTheEmptiedRecord) {
     EXPECT_EQ(LoadOldRecord(m_folder / "none.dxs", m_record), platform::kErrorFileNotFound);
 }
 
+TEST_F(OldRecordImport, TheRecordReadersTakeAnOldRecordByItsName) {
+    CurrentSettings().m_values.passwords = {0, 0};
+    const std::string path = m_folder / "BEN.DXS";
+    OldRecordBytes bytes;
+    bytes.Name("Ben Ode").Later(1, {1'100'000'000, 90, 25, 4, 1, 0, 0, 120, 1, 60});
+    WriteFile(path, bytes.Bytes());
+
+    ASSERT_EQ(m_record.LoadRecord(path), 0);
+    EXPECT_EQ(m_record.m_firstName, "Ben");
+    EXPECT_EQ(m_record.GetSkillCheckCount(1), 1);
+
+    CDravimoxDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    EXPECT_EQ(opened.m_lastName, "Ode");
+    EXPECT_EQ(opened.GetSkillCheckCount(1), 1);
+}
+
 TEST(OldRecordName, OnlyTwoSpellingsOfTheExtension) {
     struct Case {
         const char* path;
