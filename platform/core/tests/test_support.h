@@ -1,4 +1,4 @@
-// Helpers for the platform core tests: a fresh temporary folder, small file helpers, and a
+// Helpers for the tests of platform/core and the layers on it: a fresh temporary folder, small file helpers, and a
 // child process that does something and holds on until the test lets it go.
 #pragma once
 
@@ -19,7 +19,7 @@ class ScratchFolder {
   public:
     ScratchFolder() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "dravimox-core-test-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "dravimox-test-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (::mkdtemp(buffer.data())) m_path = buffer.data();
