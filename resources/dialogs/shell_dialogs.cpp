@@ -15,19 +15,20 @@ using platform::DialogTemplate;
 constexpr const char* kFace = "MS Sans Serif";
 
 // The talking message dialogs share one frame: the text above, the buttons in one row below.
+// The text area holds the longest messages in the program's 19-pixel display font.
 constexpr ControlTemplate kMessageOk[] = {
-    {ControlKind::kStatic, kIdcText1, "", 20, 10, 173, 88},
-    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 79, 104, 55, 18},
+    {ControlKind::kStatic, kIdcText1, "", 16, 10, 268, 126},
+    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 120, 144, 60, 18},
 };
 constexpr ControlTemplate kMessageOkCancel[] = {
-    {ControlKind::kStatic, kIdcText1, "", 20, 10, 173, 88},
-    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 40, 104, 55, 18},
-    {ControlKind::kPushButton, platform::kIdCancel, "Cancel", 118, 104, 55, 18},
+    {ControlKind::kStatic, kIdcText1, "", 16, 10, 268, 126},
+    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 76, 144, 60, 18},
+    {ControlKind::kPushButton, platform::kIdCancel, "Cancel", 164, 144, 60, 18},
 };
 constexpr ControlTemplate kMessageYesNo[] = {
-    {ControlKind::kStatic, kIdcText1, "", 20, 10, 173, 88},
-    {ControlKind::kDefPushButton, platform::kIdYes, "&Yes", 40, 104, 55, 18},
-    {ControlKind::kPushButton, platform::kIdNo, "&No", 118, 104, 55, 18},
+    {ControlKind::kStatic, kIdcText1, "", 16, 10, 268, 126},
+    {ControlKind::kDefPushButton, platform::kIdYes, "&Yes", 76, 144, 60, 18},
+    {ControlKind::kPushButton, platform::kIdNo, "&No", 164, 144, 60, 18},
 };
 constexpr ControlTemplate kGoBackExit[] = {
     {ControlKind::kStatic, kIdcText1, "", 20, 10, 173, 96},
@@ -35,8 +36,8 @@ constexpr ControlTemplate kGoBackExit[] = {
     {ControlKind::kPushButton, kIdcExit, "Exit", 118, 104, 55, 18},
 };
 constexpr ControlTemplate kBestScore[] = {
-    {ControlKind::kStatic, kIdcText1, "", 30, 24, 153, 70, platform::kStyleCenter},
-    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 79, 104, 55, 18},
+    {ControlKind::kStatic, kIdcText1, "", 36, 26, 228, 110, platform::kStyleCenter},
+    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 120, 144, 60, 18},
 };
 
 constexpr ControlTemplate kSplash[] = {
@@ -55,25 +56,25 @@ constexpr ControlTemplate kProcessing[] = {
 constexpr ControlTemplate kAbout[] = {
     {ControlKind::kPushButton, kIdcAboutPictureLeft, "", 14, 14, 40, 40},
     {ControlKind::kPushButton, kIdcAboutPictureRight, "", 206, 14, 40, 40},
-    {ControlKind::kStatic, kIdcText1, "Dravimox 4.0", 60, 20, 140, 12, platform::kStyleCenter},
+    {ControlKind::kStatic, kIdcText1, "Dravimox 4.0", 60, 22, 140, 18, platform::kStyleCenter},
     {ControlKind::kStatic, 25003, "A touch-typing tutor for the classroom and the home.", 30, 64,
      200, 10, platform::kStyleCenter},
     {ControlKind::kStatic, 25004, "Made by the Dravimox developers.", 30, 78, 200, 10,
      platform::kStyleCenter},
-    {ControlKind::kStatic, 25005, "[Click this dialog or strike a key to put away.]", 30, 130, 200,
+    {ControlKind::kStatic, 25005, "[Click this dialog or strike a key to put away.]", 30, 156, 200,
      10, platform::kStyleCenter},
 };
 
 constexpr DialogTemplate kTemplates[] = {
-    {kIddMessageOk, "", kFace, 8, 213, 130, 0, kMessageOk},
-    {kIddMessageOkCancel, "", kFace, 8, 213, 130, 0, kMessageOkCancel},
-    {kIddMessageYesNo, "", kFace, 8, 213, 130, 0, kMessageYesNo},
+    {kIddMessageOk, "", kFace, 8, 300, 170, 0, kMessageOk},
+    {kIddMessageOkCancel, "", kFace, 8, 300, 170, 0, kMessageOkCancel},
+    {kIddMessageYesNo, "", kFace, 8, 300, 170, 0, kMessageYesNo},
     {kIddGoBackExit, "", kFace, 8, 213, 130, 0, kGoBackExit},
-    {kIddBestScore, "", kFace, 8, 213, 130, 0, kBestScore},
+    {kIddBestScore, "", kFace, 8, 300, 170, 0, kBestScore},
     {kIddSplash, "", kFace, 8, 200, 50, 0, kSplash},
     {kIddDelay, "", kFace, 8, 250, 62, 0, kDelay},
     {kIddProcessing, "", kFace, 8, 220, 54, 0, kProcessing},
-    {kIddAbout, "", kFace, 8, 260, 150, 0, kAbout},
+    {kIddAbout, "", kFace, 8, 260, 172, 0, kAbout},
 };
 
 }  // namespace

@@ -32,6 +32,12 @@ CAboutDialog::CAboutDialog(QWidget* parent) : platform::TemplateDialog(kIddAbout
 
 void CAboutDialog::OnInitDialog() {
     m_background = AboutBackground(size());
+    if (QWidget* title = Item(kIdcText1)) {
+        QFont font = title->font();
+        font.setPixelSize(22);
+        font.setBold(true);
+        title->setFont(font);
+    }
     if (QWidget* owner = DialogOwnerWindow(); owner && owner->isVisible()) {
         QRect placed(QPoint(0, 0), size());
         placed.moveCenter(owner->frameGeometry().center());

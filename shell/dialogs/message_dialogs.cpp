@@ -1,6 +1,7 @@
 #include "shell/dialogs/message_dialogs.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -192,7 +193,10 @@ bool CMessageYesNo::OnCommand(int id, int notification) {
 }
 
 CBestScoreMessage::CBestScoreMessage(QWidget* parent)
-    : CTalkingMessageDialog(kIddBestScore, parent), m_background(BestScoreBackground(size())) {}
+    : CTalkingMessageDialog(kIddBestScore, parent), m_background(BestScoreBackground(size())) {
+    // The praise sits in the middle of the card.
+    if (auto* text = qobject_cast<QLabel*>(Item(kIdcText1))) text->setAlignment(Qt::AlignCenter);
+}
 
 bool CBestScoreMessage::OnCommand(int id, int notification) {
     if (notification == platform::kNotifyClicked && id == platform::kIdOk) {

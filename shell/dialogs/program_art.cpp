@@ -96,14 +96,14 @@ QPixmap AboutBackground(QSize size) {
     sky.setColorAt(0, look::kPanel);
     sky.setColorAt(1, look::kDesktop);
     painter.fillRect(pixmap.rect(), sky);
-    // A row of faint key caps along the bottom edge.
-    const qreal key = size.height() / 7.0;
+    // A row of faint key caps between the contact lines and the closing hint.
+    const qreal key = size.height() / 8.0;
     const char* letters = "ASDFJKL";
     QColor faint = look::kAccent;
     faint.setAlpha(60);
     for (int i = 0; i < 7; ++i) {
-        const QRectF rect(size.width() / 2.0 + (i - 3.5) * key * 1.15, size.height() - key * 1.4,
-                          key, key);
+        const QRectF rect(size.width() / 2.0 + (i - 3.5) * key * 1.15, size.height() * 0.6, key,
+                          key);
         DrawKeyCap(painter, rect, faint, QChar(letters[i]));
     }
     painter.setPen(QPen(look::kPanelFrame, 1));
