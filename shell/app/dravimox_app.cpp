@@ -376,7 +376,7 @@ bool CDravimoxApp::CreateFrame(bool maximized) {
     SetDialogOwnerWindow(m_frame.get());
     m_frame->View()->OnInitialUpdate();
     if (maximized) {
-        m_frame->showMaximized();
+        m_frame->ShowMaximized();
     } else {
         m_frame->show();
     }

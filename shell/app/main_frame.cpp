@@ -86,10 +86,28 @@ void CMainFrameSDI::ApplyResizeRule() {
     setFixedSize(FrameFixedSize());
 }
 
+void CMainFrameSDI::ShowMaximized() {
+    QRect area(QPoint(0, 0), platform::ScreenSize());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        area = QRect(available.topLeft(), area.size().boundedTo(available.size()));
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(area);
+    showMaximized();
+}
+
 void CMainFrameSDI::RemoveMaximizeBox() {
     const bool shown = isVisible();
+    const bool maximized = isMaximized();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (shown) show();
+    if (!shown) return;
+    if (maximized) {
+        showMaximized();
+    } else {
+        show();
+    }
 }
 
 void CMainFrameSDI::SetMenuResource(int menuId) {
@@ -107,6 +125,14 @@ void CMainFrameSDI::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     QCoreApplication::quit();
+}
+
+void CMainFrameSDI::changeEvent(QEvent* event) {
+    platform::Window::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMaximized() && !isMinimized() &&
+        isVisible()) {
+        ApplyResizeRule();
+    }
 }
 
 void CMainFrameSDI::OnApplicationActivated() {

@@ -41,6 +41,9 @@ class CMainFrameSDI : public platform::Window {
     void Create();
     // Keeps the fixed size unless the allow-resize flag is set.
     void ApplyResizeRule();
+    // Shows the frame maximised: it covers the screen the program lays itself out for, also
+    // where no window manager would do it. Restored, it takes its fixed size again.
+    void ShowMaximized();
     void RemoveMaximizeBox();
 
     // Asked before the frame closes; false keeps it open (an unsaved record the user wants
@@ -55,6 +58,7 @@ class CMainFrameSDI : public platform::Window {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void OnApplicationActivated();

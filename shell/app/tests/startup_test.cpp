@@ -231,13 +231,15 @@ TEST_F(StartupTest, ExitAfterAFullStartStopsTheWholeMediaLayer) {
 }
 
 TEST_F(StartupTest, TheFrameIsFixedInSizeAndMaximisedOnSmallScreens) {
+    // A maximised frame covers the screen; its fixed size is what it takes when restored.
     const struct {
         const char* screen;
-        QSize size;
+        QSize fixedSize;
         bool maximised;
-    } kCases[] = {{"1024x768", {808, 620}, false},
-                  {"800x600", {796, 620}, true},
-                  {"640x480", {636, 620}, true}};
+        QSize shownSize;
+    } kCases[] = {{"1024x768", {808, 620}, false, {808, 620}},
+                  {"800x600", {796, 620}, true, {800, 600}},
+                  {"640x480", {636, 620}, true, {640, 480}}};
     for (const auto& c : kCases) {
         testing::ResetProgramState();
         ProgramFolder folder;
@@ -245,11 +247,17 @@ TEST_F(StartupTest, TheFrameIsFixedInSizeAndMaximisedOnSmallScreens) {
         ScopedEnv screen("DRAVIMOX_SCREEN", c.screen);
         CDravimoxApp app({}, &m_media);
         ASSERT_EQ(app.InitInstance(), 1) << c.screen;
-        EXPECT_EQ(FrameFixedSize(), c.size) << c.screen;
-        EXPECT_EQ(app.MainFrame()->minimumSize(), c.size) << c.screen;
-        EXPECT_EQ(app.MainFrame()->maximumSize(), c.size) << c.screen;
-        EXPECT_EQ(app.MainFrame()->isMaximized(), c.maximised) << c.screen;
-        EXPECT_FALSE(app.MainFrame()->windowFlags() & Qt::WindowMaximizeButtonHint);
+        CMainFrameSDI& frame = *app.MainFrame();
+        EXPECT_EQ(FrameFixedSize(), c.fixedSize) << c.screen;
+        EXPECT_EQ(frame.isMaximized(), c.maximised) << c.screen;
+        EXPECT_EQ(frame.size(), c.shownSize) << c.screen;
+        EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
+        if (c.maximised) {
+            frame.showNormal();
+            EXPECT_EQ(frame.size(), c.fixedSize) << c.screen << " restored";
+        }
+        EXPECT_EQ(frame.minimumSize(), c.fixedSize) << c.screen;
+        EXPECT_EQ(frame.maximumSize(), c.fixedSize) << c.screen;
         app.ExitInstance();
     }
 }
