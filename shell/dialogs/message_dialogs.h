@@ -9,17 +9,19 @@
 #include <string>
 
 #include "platform/ui/template_dialog.h"
+#include "records/record_prompts.h"
 #include "shell/speech/speaker.h"
 
 class QWidget;
 
 namespace shell {
 
-// Message types, the second argument of ShowMessage and its kin.
-inline constexpr int kMessageOk = 0;
-inline constexpr int kMessageOkCancel = 1;
-inline constexpr int kMessageYesNo = 4;
-inline constexpr int kMessageGoBackExit = 24650;
+// Message types, the second argument of ShowMessage and its kin: those the records layer
+// asks for (0 OK, 1 OK/Cancel, 4 Yes/No, 24650 Go back/Exit), and the best-score message.
+using records::kMessageGoBackExit;
+using records::kMessageOk;
+using records::kMessageOkCancel;
+using records::kMessageYesNo;
 inline constexpr int kMessageBestScore = -1;
 
 // The window the dialogs centre on (the main frame, set by the application); null: the
