@@ -13,9 +13,11 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen.h"
 #include "records/dravimox_doc.h"
+#include "records/index_support.h"
 #include "records/log_file.h"
 #include "records/mconfig_doc.h"
 #include "records/records_globals.h"
+#include "records/room_doc.h"
 #include "resources/dialogs/shell_dialogs.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/strings.h"
@@ -111,6 +113,7 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
     records::InstallRecordPrompts(m_recordPrompts.get());
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
     InstallLogFacts();
+    InstallRecordServices();
     platform::InstallKeyStateTable();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
@@ -120,11 +123,27 @@ CDravimoxApp::~CDravimoxApp() {
     SetDialogOwnerWindow(nullptr);
     m_frame.reset();
     records::SetLogRunFactsProvider({});
+    records::SetIndexServices({});
+    SetCurrentClassLookup(nullptr);
     SetSpeechMessageHandler(nullptr);
     m_document.reset();
     records::InstallRecordPrompts(nullptr);
     records::InstallRecordsUi(nullptr);
     g_app = nullptr;
+}
+
+// The class and roster lists ask the shell for the user role, the data folders and how to
+// report a file they cannot read; the data folders ask for the class in use.
+void CDravimoxApp::InstallRecordServices() {
+    records::SetIndexServices({
+        [] { return UserRole(); },
+        [](int kind) { return GetDirectoryPath(kind); },
+        [](const std::string& path, int result) { ReportFileError(path, result); },
+    });
+    SetCurrentClassLookup([] {
+        const records::CRoomDoc& room = records::CurrentClass();
+        return CurrentClassNames{room.m_name, room.m_fileName};
+    });
 }
 
 void CDravimoxApp::InstallLogFacts() {

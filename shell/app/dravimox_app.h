@@ -77,6 +77,7 @@ class CDravimoxApp {
     void UseRemoteManagementFolder();
     bool OpenDocument(const std::vector<std::string>& parameters);
     bool CreateFrame(bool maximized);
+    void InstallRecordServices();
     void InstallLogFacts();
 
     std::vector<std::string> m_arguments;
