@@ -96,9 +96,9 @@ QWidget* DialogOwnerWindow() { return OwnerWindow().data(); }
 
 QFont StandardMessageFont() {
     static const records::CConfigDoc defaults;
-    const records::FontSpec& spec = defaults.Font(records::FontRole::kStandardScreen);
+    const records::FontSpec& font = defaults.Font(records::FontRole::kStandardScreen);
     return platform::MakeFont(
-        platform::LogicalFont{std::string(spec.face), spec.height, spec.weight});
+        platform::LogicalFont{std::string(font.face), font.height, font.weight});
 }
 
 std::string SpokenFormOfOkMessage(const std::string& text) {
