@@ -21,7 +21,7 @@ platform::SpeechService& Service() { return platform::SpeechService::Shared(); }
 // Hears when the audio of a text has stopped, while it is registered with the engine.
 class AudioNotifySink : public QObject {
   public:
-    void AudioStopped();
+    void AudioStopped(platform::UtteranceId id);
 };
 
 // Hears when the engine has finished with the text of a buffer queued with this sink.
@@ -30,13 +30,13 @@ class BufferNotifySink : public QObject {
     BufferNotifySink() {
         connect(&Service(), &platform::SpeechService::UtteranceEnded, this,
                 [this](platform::UtteranceId id, bool) {
-                    if (m_queued.erase(id) == 1) TextDataDone();
+                    if (m_queued.erase(id) == 1) TextDataDone(id);
                 });
     }
     void Queued(platform::UtteranceId id) { m_queued.insert(id); }
 
   private:
-    void TextDataDone();
+    void TextDataDone(platform::UtteranceId id);
     std::set<platform::UtteranceId> m_queued;
 };
 
@@ -55,12 +55,12 @@ Sapi4State& State() {
     return state;
 }
 
-void AudioNotifySink::AudioStopped() {
-    if (State().audioRegistered) OnUtteranceEnded();
+void AudioNotifySink::AudioStopped(platform::UtteranceId id) {
+    if (State().audioRegistered) OnUtteranceEnded(id);
 }
 
-void BufferNotifySink::TextDataDone() {
-    if (!State().audioRegistered) OnUtteranceEnded();
+void BufferNotifySink::TextDataDone(platform::UtteranceId id) {
+    if (!State().audioRegistered) OnUtteranceEnded(id);
 }
 
 void MakeNotifySinksWhenMissing() {
@@ -144,6 +144,7 @@ void CSapi4Engine::Close() {
     state.audioRegistered = false;
     state.central = false;
     SharedSpeechState().speechOpen = false;
+    RecordSpeechClosed();
 }
 
 void CSapi4Engine::Speak(const std::string& text) { SpeakWithSubstitutions(*this, text); }
@@ -176,7 +177,7 @@ int CSapi4Engine::BeginNotify() {
     AudioNotifySink* sink = state.audioSink.get();
     state.registrations[key] =
         QObject::connect(&Service(), &platform::SpeechService::UtteranceEnded, sink,
-                         [sink](platform::UtteranceId, bool) { sink->AudioStopped(); });
+                         [sink](platform::UtteranceId id, bool) { sink->AudioStopped(id); });
     state.registrationKeys.push_back(key);
     state.audioRegistered = true;
     return 0;

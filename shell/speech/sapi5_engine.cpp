@@ -19,8 +19,8 @@ std::unique_ptr<QObject>& VoiceObject() {
     return voice;
 }
 
-// Each end of an input stream ends one utterance.
-void OnVoiceEvent(platform::UtteranceId, bool) { OnUtteranceEnded(); }
+// The end of each input stream ends the utterance it belongs to.
+void OnVoiceEvent(platform::UtteranceId id, bool) { OnUtteranceEnded(id); }
 
 void ReleaseVoice() {
     SharedSpeechState().speechOpen = false;
@@ -64,6 +64,7 @@ void CSapi5Engine::Close() {
     }
     VoiceObject().reset();
     SharedSpeechState().speechOpen = false;
+    RecordSpeechClosed();
 }
 
 void CSapi5Engine::Speak(const std::string& text) { SpeakWithSubstitutions(*this, text); }

@@ -91,7 +91,8 @@ int ChooseSpeechEngine();
 // Texts queued whose end has not been reported; above 0 means speech is running.
 int GetUtteranceCounter();
 bool IsSpeaking();
-// 1 after a stop until the stopped text reported its end, else 0.
+// 1 after a stop that discarded a text, until every discarded text has reported its end;
+// else 0.
 int GetStopState();
 bool IsSpeechOpen();
 // The name of the voice in use (the one the student record keeps).

@@ -29,19 +29,31 @@ SpeechState& SharedSpeechState() {
     return state;
 }
 
-void OnUtteranceEnded() {
+void OnUtteranceEnded(platform::UtteranceId id) {
     SpeechState& state = SharedSpeechState();
-    state.utteranceCounter = std::max(state.utteranceCounter - 1, 0);
-    if (state.stopState != 1 || state.utteranceCounter != 0) return;
+    if (state.countedTexts.erase(id) == 1) {
+        state.utteranceCounter = std::max(state.utteranceCounter - 1, 0);
+    }
+    if (state.stoppedTexts.erase(id) == 0 || !state.stoppedTexts.empty()) return;
     state.stopState = 0;
     if (!state.pendingText.empty()) CSpeaker().Speak(std::string());
 }
 
 void RecordSpeechStopped() {
     SpeechState& state = SharedSpeechState();
-    if (state.stopState == 0) state.stopState = 1;
+    state.stoppedTexts.merge(state.countedTexts);
+    state.countedTexts.clear();
+    if (state.stopState == 0 && !state.stoppedTexts.empty()) state.stopState = 1;
     state.utteranceCounter = 0;
     state.pendingText.clear();
+}
+
+void RecordSpeechClosed() {
+    SpeechState& state = SharedSpeechState();
+    state.countedTexts.clear();
+    state.stoppedTexts.clear();
+    state.utteranceCounter = 0;
+    state.stopState = 0;
 }
 
 bool PrepareToSpeak(CSpeaker& engine) {
@@ -73,6 +85,7 @@ platform::UtteranceId QueuePendingText(bool counted) {
     const platform::UtteranceId id = platform::SpeechService::Shared().Speak(
         SsmlFromTaggedText(state.pendingText), platform::SpeechMarkup::kSsml);
     if (counted && id == 0) state.utteranceCounter = std::max(state.utteranceCounter - 1, 0);
+    if (counted && id != 0) state.countedTexts.insert(id);
     state.pendingText.clear();
     return id;
 }

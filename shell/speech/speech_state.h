@@ -3,6 +3,7 @@
 // before speaking.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/speech/speech_service.h"
@@ -20,15 +21,23 @@ struct SpeechState {
     int utteranceCounter = 0;
     int stopState = 0;
     bool badEngine = false;
+    // Which texts the counter holds, and which texts a stop took off it whose end has not been
+    // reported yet: an end report counts only for the text it belongs to, and only once.
+    std::set<platform::UtteranceId> countedTexts;
+    std::set<platform::UtteranceId> stoppedTexts;
 };
 
 SpeechState& SharedSpeechState();
 
-// An engine reported that a queued text ended: the counter goes down (never below 0); once a
-// stop has been answered by the last end, any text left pending is spoken.
-void OnUtteranceEnded();
-// What every engine does after discarding its queue.
+// An engine reported that the text with that id ended: a counted text leaves the counter;
+// once the last text a stop discarded has reported its end, the stop state is idle again and
+// any text left pending is spoken. Reports of other texts change nothing.
+void OnUtteranceEnded(platform::UtteranceId id);
+// What every engine does after discarding its queue. The stop state waits only when a
+// discarded text has an end still to report.
 void RecordSpeechStopped();
+// What every engine does once closed: it hears no more ends, so none is awaited.
+void RecordSpeechClosed();
 
 // The checks before speaking: the message when speech is not available or switched off
 // (false then). Otherwise opens speech through the engine when it is closed; true when it is

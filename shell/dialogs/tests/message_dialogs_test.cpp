@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -61,18 +60,6 @@ class MessageDialogTest : public ::testing::Test {
         records::CurrentSettings().m_values.speech[0] = mode;
         UserRole() = role;
         return true;
-    }
-
-    // Stops speech and lets a stopped text report its end, so that the next case starts
-    // from silence. (A stop with nothing to stop leaves the stop state set for good, so the
-    // wait is bounded.)
-    void StopAndSettle() {
-        m_keeper->Stop();
-        QElapsedTimer timer;
-        timer.start();
-        while (GetStopState() != 0 && timer.elapsed() < 500) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
     }
 
     std::optional<CSpeaker> m_keeper;
@@ -201,7 +188,7 @@ TEST_F(MessageDialogTest, OpeningSpeaksOnlyForAStudentUnderAutomaticSpeech) {
         });
         ShowMessageText(kText, kMessageOk);
         EXPECT_EQ(speaking, c.speaks) << c.mode << " " << c.role;
-        StopAndSettle();
+        m_keeper->Stop();  // the next case starts from silence
     }
 }
 
@@ -225,7 +212,7 @@ TEST_F(MessageDialogTest, ARightClickSpeaksWheneverSpeechIsOn) {
         ShowMessageText(kText, c.type);
         EXPECT_EQ(speaking, c.speaks) << c.type << " " << c.mode;
         EXPECT_EQ(hook.requests.size(), 1u) << "no other message appears";
-        StopAndSettle();
+        m_keeper->Stop();  // the next case starts from silence
     }
 }
 
@@ -265,7 +252,7 @@ TEST_F(MessageDialogTest, ButtonsStopRunningSpeechAndEscapeOnlyInTheOkCancelDial
         });
         ShowMessageText(kText, c.type);
         EXPECT_EQ(!IsSpeaking(), c.stops) << c.type << (c.escape ? " escape" : " button");
-        StopAndSettle();
+        m_keeper->Stop();  // the next case starts from silence
     }
 }
 

@@ -125,6 +125,44 @@ TEST_P(EngineKindTest, StopEndsSpeechEarlyAndTheStoppedTextsEndsReturnTheStopSta
     EXPECT_LT(platform::PcmMilliseconds(CapturedSince(before).size()), 2500);
 }
 
+TEST_P(EngineKindTest, AStoppedTextsLateEndLeavesTheNextTextCounted) {
+    CSpeaker speaker;
+    speaker.Speak(kLongText);
+    speaker.Stop();
+    speaker.Speak(kLongText);
+    EXPECT_EQ(GetUtteranceCounter(), 1);
+    EXPECT_EQ(GetStopState(), 1);
+    // Only the new text is left once the stopped one has reported its end.
+    ASSERT_TRUE(WaitUntil([] { return SpeechService::Shared().UtterancesInProgress() == 1; }));
+    EXPECT_EQ(GetUtteranceCounter(), 1) << "the new text is still playing";
+    EXPECT_TRUE(IsSpeaking());
+    EXPECT_EQ(GetStopState(), 0) << "the stopped text has reported its end";
+    speaker.Stop();
+    ASSERT_TRUE(WaitUntilSilent());
+    EXPECT_EQ(GetStopState(), 0);
+}
+
+TEST_P(EngineKindTest, AStopWithNothingPlayingLeavesTheStopStateIdle) {
+    CSpeaker speaker;
+    VoiceModeId id = GetVoiceModeId();
+    std::string name = GetVoiceName();
+    ASSERT_EQ(speaker.Open(id, name), 1);
+    speaker.Stop();
+    EXPECT_EQ(GetStopState(), 0) << "nothing was spoken yet";
+
+    speaker.Speak("Done.");
+    ASSERT_TRUE(WaitUntilSilent());
+    speaker.Stop();
+    EXPECT_EQ(GetStopState(), 0) << "the text had already ended";
+    EXPECT_EQ(GetUtteranceCounter(), 0);
+
+    // The next text is counted and ends as usual.
+    speaker.Speak("Again.");
+    EXPECT_EQ(GetUtteranceCounter(), 1);
+    ASSERT_TRUE(WaitUntilSilent());
+    EXPECT_EQ(GetStopState(), 0);
+}
+
 TEST_P(EngineKindTest, SpeechModeOffShowsItsMessageButSpeakPlainStillSpeaks) {
     SetSpeechSettings(1, kSpeechModeOff);
     CSpeaker speaker;
@@ -346,8 +384,7 @@ TEST_F(SpeakerTest, Kind5ChooseVoiceTakesTheDialogsName) {
     EXPECT_EQ(SpeechService::Shared().VoiceName(), "German");
 }
 
-TEST_F(SpeakerTest, ClosingWhileSpeakingStopsAtOnceAndNothingArrivesLater) {
-    SetSpeechEngineKind(kSpeechEngineKind5);
+TEST_P(EngineKindTest, ClosingWhileSpeakingStopsAtOnceAndNothingArrivesLater) {
     {
         CSpeaker speaker;
         speaker.Speak(kLongText);
@@ -355,8 +392,10 @@ TEST_F(SpeakerTest, ClosingWhileSpeakingStopsAtOnceAndNothingArrivesLater) {
     }
     EXPECT_FALSE(IsSpeechOpen());
     EXPECT_EQ(GetUtteranceCounter(), 0);
+    EXPECT_EQ(GetStopState(), 0) << "a closed engine hears no late end, so none is awaited";
     EXPECT_TRUE(WaitUntil([] { return SpeechService::Shared().UtterancesInProgress() == 0; }));
     EXPECT_EQ(GetUtteranceCounter(), 0);
+    EXPECT_EQ(GetStopState(), 0);
 }
 
 }  // namespace
