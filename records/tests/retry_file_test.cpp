@@ -11,7 +11,7 @@
 
 #include "platform/core/filesystem.h"
 #include "records/document_io.h"
-#include "records/scripted_records_ui.h"
+#include "records/testing/scripted_records_ui.h"
 #include "records_test_support.h"
 
 namespace records {
