@@ -32,21 +32,6 @@ TEST(MakeSideFileName, ReplacesTheFirstLetterOfTheExtension) {
     EXPECT_EQ(MakeTemporaryFileName("/m/FILE1000.DX4"), "/m/FILE1000.XX4");
 }
 
-const ExchangeRoute kRoutes[] = {ExchangeRoute::kAtomic, ExchangeRoute::kRenamesWithLink,
-                                 ExchangeRoute::kRenamesWithCopy};
-
-std::string RouteName(const ::testing::TestParamInfo<ExchangeRoute>& info) {
-    switch (info.param) {
-        case ExchangeRoute::kAtomic:
-            return "Atomic";
-        case ExchangeRoute::kRenamesWithLink:
-            return "RenamesWithLink";
-        case ExchangeRoute::kRenamesWithCopy:
-            return "RenamesWithCopy";
-    }
-    return "Unknown";
-}
-
 class ExchangeTest : public ::testing::TestWithParam<ExchangeRoute> {
   protected:
     void SetUp() override { SetExchangeRoute(GetParam()); }
@@ -92,7 +77,8 @@ TEST_P(ExchangeTest, AFirstSaveTakesItsNameOnlyWhileTheNameIsFree) {
     EXPECT_EQ(ReadFile(m_file), "first");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoute, ExchangeTest, ::testing::ValuesIn(kRoutes), RouteName);
+INSTANTIATE_TEST_SUITE_P(EveryRoute, ExchangeTest, ::testing::ValuesIn(testing::kExchangeRoutes),
+                         testing::ExchangeRouteName);
 
 TEST(SideFileSave, GivesTheSideFileTheFilesPermissions) {
     testing::RecordsState state;
