@@ -160,6 +160,19 @@ class DeterministicCrash : public CrashSafety {
         }
     }
 
+    // The record at version 1 with version 0 beside it, as two saves leave it.
+    void SavedTwice() {
+        Empty();
+        WriteFile(m_file, RecordText(1));
+        WriteFile(m_folder / "FILE1000.ZX4", RecordText(0));
+    }
+
+    // Version 2 saved over SavedTwice: the record holds 2, its side file 1.
+    void ExpectSavedAgain() {
+        EXPECT_EQ(VersionOf(ReadFile(m_file)), 2);
+        EXPECT_EQ(VersionOf(ReadFile(m_folder / "FILE1000.ZX4")), 1);
+    }
+
     bool ExchangedOrLinked() const {
         return std::any_of(m_calls.begin(), m_calls.end(), testing::RenamesOrLinks);
     }
@@ -187,19 +200,12 @@ int SaveAsEarlierVersions(const std::string& path, int version) {
 }
 
 TEST_P(DeterministicCrash, AKillBeforeAnyCallOfASaveLeavesTheOldVersionOrTheNew) {
-    KillBeforeEachCall(
-        [&] {
-            Empty();
-            WriteFile(m_file, RecordText(1));
-            WriteFile(m_folder / "FILE1000.ZX4", RecordText(0));
-        },
-        {1, 2},
-        [&] {
-            EXPECT_EQ(VersionOf(ReadFile(m_file)), 2);
-            EXPECT_EQ(VersionOf(ReadFile(m_folder / "FILE1000.ZX4")), 1);
-            EXPECT_EQ(Names(m_folder.Path()),
-                      (std::vector<std::string>{"FILE1000.DX4", "FILE1000.ZX4"}));
-        });
+    KillBeforeEachCall([&] { SavedTwice(); }, {1, 2},
+                       [&] {
+                           ExpectSavedAgain();
+                           EXPECT_EQ(Names(m_folder.Path()),
+                                     (std::vector<std::string>{"FILE1000.DX4", "FILE1000.ZX4"}));
+                       });
     EXPECT_TRUE(ExchangedOrLinked());
     EXPECT_TRUE(m_calls.count(SYS_fsync));
 }
@@ -208,17 +214,7 @@ TEST_P(DeterministicCrash, AReaderCompletesWhatAnEarlierVersionsCutExchangeLeft)
     // Such a save leaves no record between its first two renames; a reader puts it back.
     m_save = [this] { return SaveAsEarlierVersions(m_file, 2); };
     m_nameAlwaysHolds = false;
-    KillBeforeEachCall(
-        [&] {
-            Empty();
-            WriteFile(m_file, RecordText(1));
-            WriteFile(m_folder / "FILE1000.ZX4", RecordText(0));
-        },
-        {1, 2},
-        [&] {
-            EXPECT_EQ(VersionOf(ReadFile(m_file)), 2);
-            EXPECT_EQ(VersionOf(ReadFile(m_folder / "FILE1000.ZX4")), 1);
-        });
+    KillBeforeEachCall([&] { SavedTwice(); }, {1, 2}, [&] { ExpectSavedAgain(); });
     EXPECT_TRUE(ExchangedOrLinked());
 }
 

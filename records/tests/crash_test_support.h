@@ -45,20 +45,30 @@ inline int SaveVersion(const std::string& path, int version) {
     return SaveTaggedFile(path, kSaveFlags, [&](Archive& a) { a.WriteRaw(text); });
 }
 
+// The system calls that change a name in a folder by a rename or a link.
+inline bool RenamesOrLinks(long number) {
+    for (long call : {
+#ifdef SYS_rename
+             long{SYS_rename},
+#endif
+#ifdef SYS_link
+             long{SYS_link},
+#endif
+             long{SYS_renameat}, long{SYS_renameat2}, long{SYS_linkat}}) {
+        if (call == number) return true;
+    }
+    return false;
+}
+
 // The system calls that change a file or a name in a folder.
 inline bool ChangesFiles(long number) {
+    if (RenamesOrLinks(number)) return true;
     for (long call : {
 #ifdef SYS_open
              long{SYS_open},
 #endif
 #ifdef SYS_creat
              long{SYS_creat},
-#endif
-#ifdef SYS_rename
-             long{SYS_rename},
-#endif
-#ifdef SYS_link
-             long{SYS_link},
 #endif
 #ifdef SYS_unlink
              long{SYS_unlink},
@@ -69,24 +79,10 @@ inline bool ChangesFiles(long number) {
 #ifdef SYS_openat2
              long{SYS_openat2},
 #endif
-             long{SYS_openat},   long{SYS_write},     long{SYS_pwrite64},  long{SYS_writev},
-             long{SYS_pwritev},  long{SYS_ftruncate}, long{SYS_truncate},  long{SYS_fchmod},
-             long{SYS_fchmodat}, long{SYS_fsync},     long{SYS_fdatasync}, long{SYS_close},
-             long{SYS_renameat}, long{SYS_renameat2}, long{SYS_linkat},    long{SYS_unlinkat}}) {
-        if (call == number) return true;
-    }
-    return false;
-}
-
-inline bool RenamesOrLinks(long number) {
-    for (long call : {
-#ifdef SYS_rename
-             long{SYS_rename},
-#endif
-#ifdef SYS_link
-             long{SYS_link},
-#endif
-             long{SYS_renameat}, long{SYS_renameat2}, long{SYS_linkat}}) {
+             long{SYS_openat}, long{SYS_write}, long{SYS_pwrite64}, long{SYS_writev},
+             long{SYS_pwritev}, long{SYS_ftruncate}, long{SYS_truncate}, long{SYS_fchmod},
+             long{SYS_fchmodat}, long{SYS_fsync}, long{SYS_fdatasync}, long{SYS_close},
+             long{SYS_unlinkat}}) {
         if (call == number) return true;
     }
     return false;
