@@ -21,6 +21,12 @@ namespace {
 
 constexpr int kFrameHeight = 620;
 
+void AskHelpViewerToClose() {
+#ifdef DRAVIMOX_HAVE_VIEWERS_CLIENT
+    viewers::AskPagoraToClose();
+#endif
+}
+
 }  // namespace
 
 FrameGeometry FrameGeometryFor(int screenWidth) {
@@ -38,7 +44,8 @@ bool& AllowFrameResize() {
     return allow;
 }
 
-CMainFrameSDI::CMainFrameSDI() : platform::Window(nullptr) {
+CMainFrameSDI::CMainFrameSDI()
+    : platform::Window(nullptr), m_closeHelpViewer(AskHelpViewerToClose) {
     setObjectName(QString::fromLatin1(kMainWindowClass));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
@@ -49,7 +56,7 @@ CMainFrameSDI::CMainFrameSDI() : platform::Window(nullptr) {
     BindCommand(kCmdAppExit, [this](const platform::Command&) { close(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationActive) OnApplicationActivated();
+                if (state == Qt::ApplicationActive && m_closeHelpViewer) m_closeHelpViewer();
             });
 }
 
@@ -133,12 +140,6 @@ void CMainFrameSDI::changeEvent(QEvent* event) {
         isVisible()) {
         ApplyResizeRule();
     }
-}
-
-void CMainFrameSDI::OnApplicationActivated() {
-#ifdef DRAVIMOX_HAVE_VIEWERS_CLIENT
-    viewers::AskPagoraToClose();
-#endif
 }
 
 }  // namespace shell

@@ -49,6 +49,11 @@ class CMainFrameSDI : public platform::Window {
     // Asked before the frame closes; false keeps it open (an unsaved record the user wants
     // to go back to).
     void SetCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
+    // What asks the help viewer to close its window whenever the program becomes active; by
+    // default the request goes over the viewer's channel.
+    void SetHelpViewerCloser(std::function<void()> closer) {
+        m_closeHelpViewer = std::move(closer);
+    }
 
     // Loads the menu resource into the menu bar (0: an empty, hidden bar).
     void SetMenuResource(int menuId);
@@ -61,9 +66,8 @@ class CMainFrameSDI : public platform::Window {
     void changeEvent(QEvent* event) override;
 
   private:
-    void OnApplicationActivated();
-
     std::function<bool()> m_closeCheck;
+    std::function<void()> m_closeHelpViewer;
     QMenuBar* m_menuBar = nullptr;
     CDravimoxView* m_view = nullptr;
 };
