@@ -164,7 +164,13 @@ void CDravimoxApp::InstallLogFacts() {
 }
 
 int CDravimoxApp::Run() {
-    if (InitInstance()) QApplication::exec();
+    if (!InitInstance()) {
+        ExitInstance();
+        // A second start has done its job (the running copy stays); any other end of
+        // start-up is a failure the caller can see.
+        return IsFirstInstance() ? 1 : 0;
+    }
+    QApplication::exec();
     return ExitInstance();
 }
 

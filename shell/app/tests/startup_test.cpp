@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/filesystem.h"
@@ -217,6 +218,36 @@ TEST_F(StartupTest, AFailingMediaStepShowsItsMessageAndExitUndoesWhatStarted) {
         const std::vector<std::string> messages = folder.LogMessages();
         EXPECT_TRUE(Contains(messages, c.logLine));
         EXPECT_FALSE(Contains(messages, "Essential Files: present"));
+    }
+}
+
+TEST_F(StartupTest, ARunThatEndsInStartUpReportsFailureUnlessAnotherCopyRuns) {
+    const struct {
+        const char* name;
+        std::optional<platform::MediaStep> failingStep;
+        const char* missingMovie;
+        bool anotherCopy;
+        const char* message;
+        int exitCode;
+    } kCases[] = {
+        {"media step", platform::MediaStep::kMovies, nullptr, false, "is not functioning", 1},
+        {"missing movie", std::nullopt, "Logo.mov", false, "Some essential files", 1},
+        {"second start", std::nullopt, nullptr, true, nullptr, 0},
+    };
+    for (const auto& c : kCases) {
+        testing::ResetProgramState();
+        ProgramFolder folder;
+        if (c.missingMovie) folder.RemoveMovie(c.missingMovie);
+        platform::SingleInstanceLock running(kSingleInstanceName);
+        if (c.anotherCopy) ASSERT_TRUE(running.Acquire());
+        FakeMediaBackend media;
+        media.failing = c.failingStep;
+        ModalScript script;
+        if (c.message) script.OnText(c.message).Press(kIdOk);
+        CDravimoxApp app({}, &media);
+        EXPECT_EQ(app.Run(), c.exitCode) << c.name;
+        EXPECT_EQ(app.MainFrame(), nullptr) << c.name;
+        EXPECT_EQ(folder.LogMessages().back(), "[End]") << c.name << ": shut down ran";
     }
 }
 
