@@ -77,7 +77,7 @@ class CDravimoxApp {
     void LoadManagementData(CSplashDialog& splash);
     void UseRemoteManagementFolder();
     bool OpenDocument(const std::vector<std::string>& parameters);
-    bool CreateFrame(bool maximized);
+    bool CreateFrame();
     void InstallRecordServices();
     void InstallLogFacts();
 

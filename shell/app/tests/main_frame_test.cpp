@@ -30,11 +30,14 @@ TEST(MainFrameTest, FrameSizeFollowsTheScreenWidth) {
         EXPECT_EQ(FrameGeometryFor(c.screenWidth), c.geometry) << c.screenWidth;
 }
 
-TEST(MainFrameTest, TheFrameTakesItsFixedSizeFromTheScreen) {
+TEST(MainFrameTest, TheFrameTakesItsFixedSizeFromTheScreenAndFitsItsArea) {
     const struct {
         const char* screen;
         QSize size;
-    } kCases[] = {{"1024x768", {808, 620}}, {"800x600", {796, 620}}, {"640x480", {636, 620}}};
+    } kCases[] = {{"1024x768", {808, 620}},
+                  {"1024x600", {808, 600}},
+                  {"800x600", {796, 600}},
+                  {"640x480", {636, 480}}};
     for (const auto& c : kCases) {
         ScopedEnv screen("DRAVIMOX_SCREEN", c.screen);
         CMainFrameSDI frame;
