@@ -162,8 +162,8 @@ TEST_F(MovieHostWndTest, APlainMoviePlaysInPlaceSizedToItself) {
         const QImage later = host->grab().toImage();
         EXPECT_NE(first, later);
         SaveGrab(*host, c.panorama ? "movie_kind12" : "movie_kind11");
+        SaveGrab(m_parent, c.panorama ? "movie_parent12" : "movie_parent11");
     }
-    SaveGrab(m_parent, "movie_parent");
     const std::vector<AccessLine> lines = AccessLines();
     ASSERT_EQ(lines.size(), 4u);
     for (size_t i = 0; i < lines.size(); ++i) {
