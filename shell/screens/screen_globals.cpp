@@ -17,6 +17,11 @@ int& ReportOrientation() {
     return orientation;
 }
 
+int& TipInitialDelay() {
+    static int delay = 700;
+    return delay;
+}
+
 namespace {
 ScreenLaunchers& Launchers() {
     static ScreenLaunchers launchers;

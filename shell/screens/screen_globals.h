@@ -25,6 +25,10 @@ int& PrintJobType();
 // g_reportOrientation: 1 portrait, 2 landscape.
 int& ReportOrientation();
 
+// The tips' initial delay in milliseconds (the application's m_tipInitialDelay), stored by
+// the view when it is created; the movie element waits as long before it acts on a hover.
+int& TipInitialDelay();
+
 // What a screen asks of the view it lives in.
 class ScreenHost {
   public:
