@@ -21,9 +21,9 @@
 #include "resources/dialogs/shell_dialogs.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/strings.h"
+#include "resources/menus/shell_menus.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_view.h"
-#include "shell/app/frame_menus.h"
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/about_dialog.h"
@@ -32,7 +32,6 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
-#include "shell/panels/panel.h"
 #include "shell/speech/speaker.h"
 #include "shell/utility/data_folders.h"
 #include "shell/utility/texts.h"
@@ -109,8 +108,8 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
         m_media = m_ownMedia.get();
     }
     resources::RegisterShellDialogs();
-    RegisterPanelPictures();
-    RegisterShellMenus();
+    RegisterShellPictures();
+    resources::RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
