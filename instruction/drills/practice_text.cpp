@@ -142,6 +142,16 @@ std::string KeyWithHomeKey(char key) {
 
 std::string HomeKeyPair(char c, char other) { return KeyWithHomeKey(IsOwnHomeKey(c) ? other : c); }
 
+std::vector<RemedialPair> RemedialPairsOf(std::string_view pairs) {
+    std::vector<RemedialPair> remedial;
+    for (size_t at = 0; at + 1 < pairs.size(); at += 2) {
+        const char x = pairs[at];
+        const char y = pairs[at + 1];
+        remedial.push_back({std::string{x, y}, HomeKeyPair(x, y), HomeKeyPair(y, x)});
+    }
+    return remedial;
+}
+
 std::array<DrillLine, 6> SetDrillLines(std::string_view item, char newKey) {
     const std::string shown = platform::ToLowerAscii(item);
     const std::string keyLine = KeyWithHomeKey(newKey);

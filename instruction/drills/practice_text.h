@@ -56,6 +56,16 @@ std::string KeyWithHomeKey(char key);
 // practises one letter of the pair c and other.
 std::string HomeKeyPair(char c, char other);
 
+// One letter pair of a remedial drill: the pair xy, and its letters x and y each practised
+// with a home key (HomeKeyPair).
+struct RemedialPair {
+    std::string pair;
+    std::string first;
+    std::string second;
+};
+// The pairs of a text of letter pairs run together, two characters each.
+std::vector<RemedialPair> RemedialPairsOf(std::string_view pairs);
+
 // One typing line of a key drill: what it shows and what is spoken for it.
 struct DrillLine {
     std::string display;

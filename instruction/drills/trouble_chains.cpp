@@ -58,13 +58,10 @@ std::string SpokenTroubleChain(std::string_view chain, int count) {
 std::string BuildChainTroubleDrill(std::string_view chains, int practiceAmount) {
     if (chains.size() < 2) return {};
     std::string drill;
-    for (size_t at = 0; at + 1 < chains.size(); at += 2) {
-        const char x = chains[at];
-        const char y = chains[at + 1];
-        const std::string pair{x, y};
-        const std::string kx = HomeKeyPair(x, y);
-        const std::string ky = HomeKeyPair(y, x);
-        for (int r = 0; r < practiceAmount + 2; ++r) drill += kx + pair + ky + pair + kx + pair;
+    for (const RemedialPair& p : RemedialPairsOf(chains)) {
+        for (int r = 0; r < practiceAmount + 2; ++r) {
+            drill += p.first + p.pair + p.second + p.pair + p.first + p.pair;
+        }
     }
     return drill + "*";
 }

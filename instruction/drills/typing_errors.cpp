@@ -109,13 +109,10 @@ TypingErrorAnalysis AnalyseTypingErrors(std::span<const std::string, 3> expected
 
 std::string BuildPairTroubleDrill(std::string_view troublePairs, int repeats) {
     std::string drill;
-    for (size_t at = 0; at + 1 < troublePairs.size(); at += 2) {
-        const char x = troublePairs[at];
-        const char y = troublePairs[at + 1];
-        const std::string pair{x, y};
-        const std::string kx = HomeKeyPair(x, y);
-        const std::string ky = HomeKeyPair(y, x);
-        for (int r = 0; r < repeats; ++r) drill += pair + kx + pair + ky + pair + kx;
+    for (const RemedialPair& p : RemedialPairsOf(troublePairs)) {
+        for (int r = 0; r < repeats; ++r) {
+            drill += p.pair + p.first + p.pair + p.second + p.pair + p.first;
+        }
     }
     return drill;
 }
