@@ -143,3 +143,11 @@ inline constexpr int kIdsShiftIntroduction = 6122;
 inline constexpr int kIdsShiftWithFinger = 6124;
 inline constexpr int kIdsAnchorAndCapital = 6126;
 inline constexpr int kIdsShiftPracticeWords = 6127;
+// Module panel: tips and spoken texts of its buttons.
+inline constexpr int kIdsHidesModuleButtons = 7006;
+inline constexpr int kIdsModuleMainScreen = 7007;
+inline constexpr int kIdsModulePosture = 7008;
+inline constexpr int kIdsModuleFingers = 7009;
+inline constexpr int kIdsModuleLessons = 7010;
+inline constexpr int kIdsModuleSkillCheck = 7011;
+inline constexpr int kIdsModuleTypingForum = 7012;
