@@ -143,6 +143,7 @@ inline constexpr int kIdsShiftIntroduction = 6122;
 inline constexpr int kIdsShiftWithFinger = 6124;
 inline constexpr int kIdsAnchorAndCapital = 6126;
 inline constexpr int kIdsShiftPracticeWords = 6127;
+
 // Module panel: tips and spoken texts of its buttons.
 inline constexpr int kIdsHidesModuleButtons = 7006;
 inline constexpr int kIdsModuleMainScreen = 7007;
