@@ -35,8 +35,10 @@ struct SkillCheckAdviceInputs {
 struct SkillCheckAdvice {
     int headlineId = 0;
     int adviceId = 0;
-    int spacingNoteId = 0;                      // 0 when no reminder applies
-    std::array<std::string, 4> headlineValues;  // "^0" to "^3" of each paragraph
+    int spacingNoteId = 0;  // 0 when no reminder applies
+    // "^0" to "^3" of each paragraph; a caller that shares the program-wide placeholders
+    // leaves the advice's values in them.
+    std::array<std::string, 4> headlineValues;
     std::array<std::string, 4> adviceValues;
     std::string headline;
     std::string advice;
