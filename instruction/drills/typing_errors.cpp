@@ -134,4 +134,20 @@ std::string BuildLetterTroubleDrill(std::string_view troubleLetters,
     return drill;
 }
 
+MorePracticePlan PlanMorePractice(const MorePracticeInputs& in,
+                                  std::span<const std::string> lessonKeys,
+                                  const TextSource& texts) {
+    MorePracticePlan plan;
+    const TypingErrorAnalysis& found = in.analysis;
+    const bool troubled = !found.troublePairs.empty() || !found.troubleLetters.empty();
+    if (in.cyclesSoFar < in.maxCycles && found.accuracy < in.passMark && troubled) {
+        plan.troubleDrill = !found.troublePairs.empty()
+                                ? BuildPairTroubleDrill(found.troublePairs, in.maxCycles)
+                                : BuildLetterTroubleDrill(found.troubleLetters, lessonKeys, texts);
+    }
+    plan.remedial = !plan.troubleDrill.empty();
+    plan.cyclesAfter = plan.remedial ? in.cyclesSoFar + 1 : 0;
+    return plan;
+}
+
 }  // namespace drills

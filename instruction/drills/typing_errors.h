@@ -45,4 +45,23 @@ std::string BuildLetterTroubleDrill(std::string_view troubleLetters,
                                     std::span<const std::string> lessonKeys,
                                     const TextSource& texts);
 
+// What follows the last repetition of the sentences: a remedial drill of the trouble found, or
+// the end of the lesson.
+struct MorePracticeInputs {
+    int cyclesSoFar = 0;  // remedial cycles already run in this lesson
+    int maxCycles = 1;
+    int passMark = 95;  // per cent
+    TypingErrorAnalysis analysis;
+};
+struct MorePracticePlan {
+    bool remedial = false;     // false: the lesson is finished
+    std::string troubleDrill;  // the pairs of the remedial drill, run together
+    int cyclesAfter = 0;       // remedial cycles counted after this decision
+};
+// A remedial cycle follows while cycles are left, the accuracy is below the pass mark and a
+// pair or a letter gave trouble: a drill of the pairs, else of the letters' chains. A drill
+// that comes out empty (a letter without chains) finishes the lesson instead.
+MorePracticePlan PlanMorePractice(const MorePracticeInputs& inputs,
+                                  std::span<const std::string> lessonKeys, const TextSource& texts);
+
 }  // namespace drills

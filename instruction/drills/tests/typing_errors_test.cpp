@@ -117,5 +117,38 @@ TEST(TypingErrorsTest, LetterDrillTakesSixChainsOfTheStepThatTeachesTheLetter) {
     EXPECT_EQ(BuildLetterTroubleDrill("rz", lessonKeys, texts), "");
 }
 
+TEST(TypingErrorsTest, OneRemedialCycleUnderLightPracticeThenTheLessonEnds) {
+    const std::vector<std::string> lessonKeys{"ASDF JKL;", "IT.", "ORN"};
+    const TextSource texts = testing::FixtureTexts({{StepChainsId(1, 1), "is it if ai"}});
+    const TypingErrorAnalysis pairs{75, "it", "i"};
+    const TypingErrorAnalysis letters{75, "", "i"};
+    struct Case {
+        const char* name;
+        MorePracticeInputs inputs;
+        bool remedial;
+        const char* drill;
+        int cyclesAfter;
+    };
+    const Case kCases[] = {
+        {"light, first visit, a pair", {0, 1, 95, pairs}, true, "itikittfitik", 1},
+        {"light, after its cycle", {1, 1, 95, pairs}, false, "", 0},
+        {"heavy, after one cycle",
+         {1, 3, 95, pairs},
+         true,
+         "itikittfitikitikittfitikitikittfitik",
+         2},
+        {"a letter only", {0, 2, 95, letters}, true, "isitifaiisit", 1},
+        {"good enough", {0, 1, 75, pairs}, false, "", 0},
+        {"nothing troubled", {0, 1, 95, {60, "", ""}}, false, "", 0},
+        {"a letter without chains", {0, 1, 95, {60, "", "t"}}, false, "", 0},
+    };
+    for (const Case& c : kCases) {
+        const MorePracticePlan plan = PlanMorePractice(c.inputs, lessonKeys, texts);
+        EXPECT_EQ(plan.remedial, c.remedial) << c.name;
+        EXPECT_EQ(plan.troubleDrill, c.drill) << c.name;
+        EXPECT_EQ(plan.cyclesAfter, c.cyclesAfter) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace drills
