@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ui/keys.h"
 #include "resources/ids/strings.h"
 
 namespace drills {
@@ -12,16 +13,16 @@ namespace {
 // A progress slot above this holds the time the lesson was completed.
 constexpr long long kMaxStepsInSlot = 15;
 
-// Key codes of the choice screens.
-constexpr int kKeyBackspace = 8;
+// The program's key codes (a header without Qt), and Tab, which arrives as its character.
+using platform::kKeyBackspace;
+using platform::kKeyDown;
+using platform::kKeyEnter;
+using platform::kKeyEscape;
+using platform::kKeyLeft;
+using platform::kKeyRight;
+using platform::kKeySpace;
+using platform::kKeyUp;
 constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kKeyLeft = 28;
-constexpr int kKeyRight = 29;
-constexpr int kKeyUp = 30;
-constexpr int kKeyDown = 31;
-constexpr int kKeySpace = 32;
 
 int FirstIncomplete(const std::vector<bool>& complete) {
     const auto it = std::find(complete.begin(), complete.end(), false);
