@@ -12,3 +12,9 @@ inline constexpr int kIdcExit = 25190;
 inline constexpr int kIdcAboutPictureLeft = 25000;
 inline constexpr int kIdcAboutPictureRight = 24999;
 inline constexpr int kIdcProgramIcon = 28630;
+
+// The typing controls of the typing tests, Free Typing and skill checks and their reports.
+inline constexpr int kIdcDisplay = 26240;  // the passage display, or a chart or overlay
+inline constexpr int kIdcTypingBox = 26241;
+inline constexpr int kIdcTimeBar = 26242;
+inline constexpr int kIdcReportTextBox = 26245;  // a report page's passage or reviewed text

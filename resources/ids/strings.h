@@ -60,3 +60,6 @@ inline constexpr int kIdsFileInvalid = 1956;
 inline constexpr int kIdsFileNotFound = 1957;
 inline constexpr int kIdsDiskFull = 7314;
 inline constexpr int kIdsRecordNotUpdated = 7315;
+
+// The time bar's labels: 6663 + minutes, ^0 the minutes.
+inline constexpr int kIdsTimeBarLabelBase = 6663;
