@@ -72,3 +72,12 @@ inline constexpr int kIdsChartWpm = 6624;
 inline constexpr int kIdsChartPassAccuracy = 6625;
 inline constexpr int kIdsChartPassSpeed = 6626;
 inline constexpr int kIdsChartPassesShaded = 6627;
+
+// Module panel: tips and spoken texts of its buttons.
+inline constexpr int kIdsHidesModuleButtons = 7006;
+inline constexpr int kIdsModuleMainScreen = 7007;
+inline constexpr int kIdsModulePosture = 7008;
+inline constexpr int kIdsModuleFingers = 7009;
+inline constexpr int kIdsModuleLessons = 7010;
+inline constexpr int kIdsModuleSkillCheck = 7011;
+inline constexpr int kIdsModuleTypingForum = 7012;
