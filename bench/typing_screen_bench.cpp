@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -44,6 +45,30 @@ class Screen : public platform::Window {
     shell::CDisplayEdit* m_display = nullptr;
 };
 
+// Counts the paints a widget receives, so a figure is never that of a repaint that did not
+// happen.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Shows the window and lets the platform expose it: an unexposed window never paints.
+void ShowExposed(QWidget& window) {
+    window.show();
+    const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && Clock::now() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+}
+
 void Report(benchmark::State& state, std::vector<double>& milliseconds) {
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
@@ -62,13 +87,14 @@ void BM_KeyToRepaintInAFullTypingBox(benchmark::State& state) {
     auto* box = new shell::CTypingEdit(&screen);
     box->setGeometry(0, 275, 526, 115);
     box->setFont(font);
-    screen.show();
+    ShowExposed(screen);
     box->Arm();
     for (int n = 0; box->Text().size() < 4900; ++n) {
         for (char c : Line(n)) box->OnCharacter(static_cast<unsigned char>(c));
         box->OnCharacter(13);
     }
     QCoreApplication::sendPostedEvents();
+    PaintCounter boxPaints(box->viewport());
 
     std::vector<double> milliseconds;
     for (auto _ : state) {
@@ -84,6 +110,7 @@ void BM_KeyToRepaintInAFullTypingBox(benchmark::State& state) {
             box->textCursor().deletePreviousChar();
         }
     }
+    state.counters["paints"] = boxPaints.paints;
     Report(state, milliseconds);
 }
 BENCHMARK(BM_KeyToRepaintInAFullTypingBox)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -110,7 +137,8 @@ void BM_OverlayRepaintAtItsLastLine(benchmark::State& state) {
     overlay->m_textRect = QRect(0, 0, 480, 97);
     overlay->m_visibleLines = 6;
     overlay->m_showReturns = 1;
-    page.show();
+    ShowExposed(page);
+    PaintCounter overlayPaints(overlay);
     overlay->m_firstVisibleLine = std::max(reports::EditLineLayout(*edit).LineCount() - 6, 0);
 
     std::vector<double> milliseconds;
@@ -122,6 +150,7 @@ void BM_OverlayRepaintAtItsLastLine(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
     }
+    state.counters["paints"] = overlayPaints.paints;
     Report(state, milliseconds);
 }
 BENCHMARK(BM_OverlayRepaintAtItsLastLine)->Iterations(1)->Unit(benchmark::kMillisecond);

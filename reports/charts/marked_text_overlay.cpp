@@ -115,19 +115,23 @@ void CMarkedTextOverlay::paintEvent(QPaintEvent*) {
         }
         if (byte == kLineFeed) continue;
         const bool carriageReturn = byte == kCarriageReturn;
-        QString shown;
-        if (carriageReturn) {
-            if (m_showReturns) {
-                shown = kPilcrow;
-            } else {
-                mark = 1;
-            }
-        } else {
-            shown = platform::QStringFromCp1252(std::string(1, static_cast<char>(byte)));
-        }
+        if (carriageReturn && !m_showReturns) mark = 1;
 
         const int position = p - marksSeen;
         const int line = layout.LineFromPosition(position);
+        const int row = line - m_firstVisibleLine;
+        // Cells of the lines above the first visible one are neither measured nor painted.
+        if (row < 0) continue;
+        if (row >= m_visibleLines) {
+            if (row >= lastRow) fillWhite(lastCellRight, right, lastRow);
+            break;
+        }
+        QString shown;
+        if (!carriageReturn) {
+            shown = platform::QStringFromCp1252(std::string(1, static_cast<char>(byte)));
+        } else if (m_showReturns) {
+            shown = kPilcrow;
+        }
         const QString lineText = layout.LineText(line);
         const int offset = position - layout.LineStart(line);
         const int x0 = metrics.horizontalAdvance(lineText.left(offset));
@@ -137,14 +141,8 @@ void CMarkedTextOverlay::paintEvent(QPaintEvent*) {
                                       : shown.isEmpty()        ? QStringLiteral(" ")
                                                                : shown;
         const int x1 = x0 + metrics.horizontalAdvance(cellCharacter);
-        const int row = line - m_firstVisibleLine;
         const QRect cell(left + x0, top + row * height, x1 - x0, height);
 
-        if (row >= m_visibleLines) {
-            if (row >= lastRow) fillWhite(lastCellRight, right, lastRow);
-            break;
-        }
-        if (row < 0) continue;
         if (row != lastRow) {
             fillWhite(lastCellRight, right, lastRow);
             lastRow = row;
