@@ -143,6 +143,16 @@ inline constexpr int kIdsShiftIntroduction = 6122;
 inline constexpr int kIdsShiftWithFinger = 6124;
 inline constexpr int kIdsAnchorAndCapital = 6126;
 inline constexpr int kIdsShiftPracticeWords = 6127;
+// The time bar's labels: 6663 + minutes, ^0 the minutes.
+inline constexpr int kIdsTimeBarLabelBase = 6663;
+// Captions of the screen result charts.
+inline constexpr int kIdsChartAccuracy = 6621;
+inline constexpr int kIdsChartSpeed = 6622;
+inline constexpr int kIdsChartPercent = 6623;
+inline constexpr int kIdsChartWpm = 6624;
+inline constexpr int kIdsChartPassAccuracy = 6625;
+inline constexpr int kIdsChartPassSpeed = 6626;
+inline constexpr int kIdsChartPassesShaded = 6627;
 
 // Module panel: tips and spoken texts of its buttons.
 inline constexpr int kIdsHidesModuleButtons = 7006;
