@@ -146,6 +146,11 @@ void BeginTextReport(ReportDevice& textFile) {
     ResetReportLine();
 }
 
+void EndReport() {
+    Report().device = nullptr;
+    ResetReportLine();
+}
+
 int ReportColumnX(int eighths) {
     const ReportContext& report = Report();
     return report.leftMargin + report.unitsPerInch * eighths / 8;

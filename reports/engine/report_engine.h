@@ -62,6 +62,9 @@ void ReportPageSetup(int yOffset, int pageToDraw, int pageCounter, ReportDevice&
 // the context stays as the last pass left it) with an empty line.
 void BeginTextReport(ReportDevice& textFile);
 
+// Ends a pass or an export: the context lets go of its device (the rest stays as it is).
+void EndReport();
+
 // Column k of the eighth-inch grid.
 int ReportColumnX(int eighths);
 // The text's width in the selected font, or its number of characters in a text export.

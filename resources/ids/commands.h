@@ -60,3 +60,14 @@ inline constexpr int kCmdSecondParagraphLimit = 32793;  // the second paragraph 
 inline constexpr int kCmdVerticalScroll = 277;
 inline constexpr int kScrollLineUp = 0;
 inline constexpr int kScrollLineDown = 1;
+
+// The report commands: printing, the preview and the page set-up (File menu, toolbar, report
+// screens), the printing font, and the text exports the management screens ask for.
+inline constexpr int kCmdFilePrintingFont = 32807;
+inline constexpr int kCmdSaveStudentReport = 32901;
+inline constexpr int kCmdPrintStudentReport = 32902;
+inline constexpr int kCmdSaveClassReport = 32903;
+inline constexpr int kCmdFilePrintSetup = 57606;
+inline constexpr int kCmdFilePrint = 57607;
+inline constexpr int kCmdFilePrintDirect = 57608;
+inline constexpr int kCmdFilePrintPreview = 57609;

@@ -54,12 +54,14 @@ constexpr platform::MenuEntry kStartupMenu[] = {
 
 constexpr platform::MenuResource kMenus[] = {{kMenuStartup, kStartupMenu}};
 
-// The program's accelerator keys (table 28630): the speech commands of the main view.
+// The program's accelerator keys (table 28630): the speech commands of the main view and
+// Print Report.
 constexpr platform::Accelerator kAccelerators[] = {
     {Qt::Key_T, platform::kAccelCtrl, kCmdSpeak},
     {Qt::Key_T, platform::kAccelCtrl | platform::kAccelShift, kCmdToggleAutoSpeech},
     {Qt::Key_R, platform::kAccelCtrl, kCmdSpeakObject},
     {Qt::Key_L, platform::kAccelCtrl, kCmdSpellWord},
+    {Qt::Key_P, platform::kAccelCtrl, kCmdPrintReport},
 };
 constexpr platform::AcceleratorTable kAcceleratorTable{kMenuStartup, kAccelerators};
 
