@@ -19,6 +19,7 @@
 #include "reports/print/print_cycle.h"
 #include "reports/print/print_jobs.h"
 #include "reports/print/report_setup.h"
+#include "resources/dialogs/shell_dialogs.h"
 #include "resources/menus/shell_menus.h"
 #include "shell/app/dravimox_view.h"
 #include "shell/app/main_frame.h"
@@ -48,6 +49,7 @@ class PrintTest : public ::testing::Test {
         ::tzset();
         shell::testing::ResetProgramState();
         resources::RegisterShellMenus();
+        resources::RegisterShellDialogs();
         shell::testing::RegisterFixtureScreens();
         RegisterReports();
         ClearReportJobs();
@@ -85,9 +87,7 @@ class PrintTest : public ::testing::Test {
         m_record.AddTypingTestResult(Result(2, 97, 41, 1707000000));
     }
 
-    std::string TempFile(const std::string& name) const {
-        return m_folder.TempPath() + name;
-    }
+    std::string TempFile(const std::string& name) const { return m_folder.TempPath() + name; }
 
     shell::testing::ProgramFolder m_folder;
     records::CDravimoxDoc m_record;
@@ -105,8 +105,8 @@ struct RecordingJob {
     void Run() {
         sectionsSeen.push_back(shell::ReportSections());
         for (int i = 0; i < lines; ++i) {
-            ReportWriteText("line " + std::to_string(i), {ReportColumnX(0), 0, ReportColumnX(40), 0},
-                            kAlignLeft, kLineEnd);
+            ReportWriteText("line " + std::to_string(i),
+                            {ReportColumnX(0), 0, ReportColumnX(40), 0}, kAlignLeft, kLineEnd);
         }
     }
 };
@@ -130,8 +130,8 @@ inline std::string PdfInfo(const std::string& path, const std::string& key) {
 
 inline std::string PdfPageText(const std::string& path, int page) {
     const QString number = QString::number(page);
-    return CommandOutput("pdftotext", {"-layout", "-f", number, "-l", number,
-                                       QString::fromStdString(path), "-"});
+    return CommandOutput(
+        "pdftotext", {"-layout", "-f", number, "-l", number, QString::fromStdString(path), "-"});
 }
 
 // One page rendered at the resolution; saved to DRAVIMOX_GRAB_DIR as well when it is set.
