@@ -53,6 +53,8 @@ PrintPreviewPane::PrintPreviewPane(QPrinter& printer, PagePainter paint, QWidget
     buttons->addWidget(AddButton("&Close", "Close", [this] { Close(); }));
     m_pageLabel = new QLabel(bar);
     m_pageLabel->setObjectName(QStringLiteral("PageLabel"));
+    m_pageLabel->setMinimumWidth(
+        m_pageLabel->fontMetrics().horizontalAdvance(QStringLiteral("Page 999 of 999")));
     buttons->addSpacing(12);
     buttons->addWidget(m_pageLabel);
     buttons->addStretch(1);
@@ -62,6 +64,8 @@ QPushButton* PrintPreviewPane::AddButton(const char* text, const char* name,
                                          std::function<void()> action) {
     auto* button = new QPushButton(QString::fromLatin1(text), this);
     button->setObjectName(QString::fromLatin1(name));
+    // As wide as the caption needs, so that the row and the page number fit a small frame.
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
     return button;

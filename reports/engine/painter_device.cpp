@@ -14,6 +14,14 @@ ReportFont DefaultFont(const QPaintDevice& device) {
     return ReportFont{"Arial", -(device.logicalDpiY() / 12), 400};
 }
 
+// A pen of one unit or less is one pixel wide wherever the page is shown, as a printer's
+// thinnest line is: in a preview that shrinks the page it stays visible.
+QPen ReportPen(QRgb colour, int width) {
+    QPen pen(QColor(colour), width <= 1 ? 0 : width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    pen.setCosmetic(width <= 1);
+    return pen;
+}
+
 QFont MakeQFont(const ReportFont& font) {
     QFont made = platform::MakeFont(platform::LogicalFont{font.face, font.height, font.weight});
     made.setKerning(false);
@@ -72,7 +80,9 @@ void PainterDevice::DrawText(int x, int y, std::string_view text) {
 
 void PainterDevice::DrawLine(int x1, int y1, int x2, int y2, int penWidth) {
     if (!m_painter) return;
-    m_painter->setPen(QPen(QColor(kReportBlack), penWidth, Qt::SolidLine, Qt::FlatCap));
+    QPen pen = ReportPen(kReportBlack, penWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    m_painter->setPen(pen);
     m_painter->drawLine(x1, y1, x2, y2);
 }
 
@@ -88,13 +98,11 @@ void PainterDevice::DrawBox(const ReportRect& rect, int penWidth, QRgb penColour
 
 void PainterDevice::FrameRect(const ReportRect& rect, QRgb colour) {
     if (!m_painter || rect.right <= rect.left || rect.bottom <= rect.top) return;
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    const QColor colourOf(colour);
-    m_painter->fillRect(rect.left, rect.top, width, 1, colourOf);
-    m_painter->fillRect(rect.left, rect.bottom - 1, width, 1, colourOf);
-    m_painter->fillRect(rect.left, rect.top, 1, height, colourOf);
-    m_painter->fillRect(rect.right - 1, rect.top, 1, height, colourOf);
+    // The frame's pixels run from left to right - 1 and from top to bottom - 1.
+    m_painter->setPen(ReportPen(colour, 1));
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawRect(
+        QRect(rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1));
 }
 
 }  // namespace reports

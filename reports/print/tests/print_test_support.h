@@ -73,6 +73,7 @@ class PrintTest : public ::testing::Test {
     void MakeFrame(bool show = false) {
         m_frame = std::make_unique<shell::CMainFrameSDI>();
         m_frame->Create();
+        m_frame->RemoveMaximizeBox();  // as start-up leaves it
         shell::SetDialogOwnerWindow(m_frame.get());
         View().SetDocument(&m_record);
         if (show) m_frame->show();
