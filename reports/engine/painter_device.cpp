@@ -1,5 +1,6 @@
 #include "reports/engine/painter_device.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -48,8 +49,16 @@ const PainterDevice::MadeFont& PainterDevice::Made(const ReportFont& font) const
         if (made->font == font) return *made;
     }
     QFont qfont = MakeQFont(font);
-    m_fonts.push_back(
-        std::make_unique<MadeFont>(MadeFont{font, qfont, QFontMetrics(qfont, &m_device)}));
+    auto made =
+        std::make_unique<MadeFont>(MadeFont{font, qfont, QFontMetrics(qfont, &m_device), {}});
+    const QFontMetricsF exact(qfont, &m_device);
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const QString text = platform::QStringFromCp1252(std::string_view(&c, 1));
+        made->advances[static_cast<size_t>(byte)] =
+            text.isEmpty() ? 0 : exact.horizontalAdvance(text);
+    }
+    m_fonts.push_back(std::move(made));
     return *m_fonts.back();
 }
 
@@ -66,8 +75,10 @@ int PainterDevice::LineHeight() const {
 }
 
 int PainterDevice::TextWidth(std::string_view text, const ReportFont& font) const {
-    if (text.empty()) return 0;
-    return Made(font).metrics.horizontalAdvance(platform::QStringFromCp1252(text));
+    const std::array<qreal, 256>& advances = Made(font).advances;
+    qreal width = 0;
+    for (const char c : text) width += advances[static_cast<unsigned char>(c)];
+    return qRound(width);
 }
 
 void PainterDevice::DrawText(int x, int y, std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -39,10 +40,13 @@ class PainterDevice final : public ReportDevice {
   private:
     // Fonts are made once per description; measuring goes through the paint device's metrics
     // in every pass, so that the counting pass and the page passes decide alike.
+    // Widths are the sums of the characters' advances (kerning is off), kept per font for
+    // every 8-bit character, so measuring a text never lays it out.
     struct MadeFont {
         ReportFont font;
         QFont qfont;
         QFontMetrics metrics;
+        std::array<qreal, 256> advances;
     };
     const MadeFont& Made(const ReportFont& font) const;
 
