@@ -62,11 +62,12 @@ TEST_F(PdfOutputTest, ThePdfHasThePagesTheCountingPassFoundInTheJobsOrientation)
     EXPECT_EQ(testing::PdfInfo(pdf, "Pages"), std::to_string(pages));
     EXPECT_EQ(testing::PdfInfo(pdf, "Page size").substr(0, 14), "792 x 612 pts ");
 
-    // The free-typing results print in portrait.
+    // The free-typing results print in portrait, whatever the printer was left in.
     const std::string portrait = TempFile("portrait.pdf");
     ModalScript script;
     PrintDialogAnswers printer;
     printer.PrintToPdf(portrait);
+    platform::SetPrinterLandscape(Cycle().Printer(), true);
     shell::ReportOrientation() = 1;
     shell::PrintJobType() = shell::kPrintJobFreeTyping;
     platform::SendCommand(m_frame.get(), kCmdFilePrint);

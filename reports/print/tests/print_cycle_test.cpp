@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QTest>
 
 #include "platform/print/testing/print_dialog_answers.h"
 #include "platform/ui/testing/scripted_modals.h"
@@ -209,6 +210,20 @@ TEST_F(PrintCycleTest, PrintReportIsOfferedOnTheStudentsScreensAndTheRosters) {
         ASSERT_TRUE(View().OnUpdateCommand(state));
         EXPECT_EQ(state.enabled, c.enabled) << c.screen;
     }
+}
+
+TEST_F(PrintCycleTest, CtrlPPrintsTheReportWhereItIsOffered) {
+    RecordingJob job;
+    RegisterReportJob(1, job.Job());
+    MakeFrame(true);
+    ModalScript script;
+    ASSERT_TRUE(View().CreateScreen(kScreenStartup));
+    QTest::keyClick(m_frame.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(script.WasShown(kIddPrintReports)) << "not on the first screen";
+    ASSERT_TRUE(View().CreateScreen(kScreenMainMenu));
+    script.OnDialog(kIddPrintReports).Press(platform::kIdCancel);
+    QTest::keyClick(m_frame.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(script.WasShown(kIddPrintReports));
 }
 
 TEST_F(PrintCycleTest, PageSetupAndThePrintingFontNoticeRunThroughTheModalHook) {
