@@ -90,12 +90,15 @@ void CDIBGrItem::DrawRow(uint8_t* d, const uint8_t* pictureRow, int count, uint3
             // The tint is not applied.
             if (opacity == 255) {
                 std::copy_n(s, 3, d);
-            } else {
+            } else if (opacity != 0) {
                 for (int c : {kBlue, kGreen, kRed}) d[c] = Mix(s[c], d[c], opacity);
             }
             continue;
         }
         const int weight = ((255 - s[kAlpha]) * opacity) >> 8;
+        // Where nothing of the picture shows, the canvas stays as it was: the blend's shift by
+        // 8 bits would darken it a step and outline the whole picture on a plain background.
+        if (weight == 0) continue;
         if (m_tint == 0) {
             for (int c : {kBlue, kGreen, kRed}) d[c] = Mix(s[c], d[c], weight);
             continue;

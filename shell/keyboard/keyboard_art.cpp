@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "shell/keyboard/key_frame.h"
@@ -24,7 +25,7 @@ namespace {
 // Colours. The hands are drawn light, so that the tint of each skin tone multiplies them into
 // that tone; their outlines and creases are darker shades of the same skin.
 
-const QColor kSkin(255, 232, 212);
+const QColor kSkin(255, 226, 188);
 const QColor kSkinOutline(178, 120, 92);
 const QColor kSkinCrease(222, 176, 150);
 const QColor kSkinPressed(236, 196, 170);
@@ -338,18 +339,18 @@ HandShape RestHand(int hand) {
         shape.fingers[kFingerMiddle] = RestFinger({181, 102}, l[2], 27);
         shape.fingers[kFingerIndex] = RestFinger({222, 105}, l[3], 27);
         shape.fingers[kFingerThumb] = {{188, 262}, {236, 201}, 30};
-        palm << QPointF(42, 214) << QPointF(40, 262) << QPointF(44, 345) << QPointF(168, 345)
-             << QPointF(206, 288) << QPointF(203, 232) << QPointF(194, 212)
-             << QPointF(120, 204);
+        palm << QPointF(48, 214) << QPointF(46, 262) << QPointF(50, 345) << QPointF(54, 440)
+             << QPointF(160, 440) << QPointF(170, 345) << QPointF(206, 288)
+             << QPointF(203, 232) << QPointF(194, 212) << QPointF(120, 204);
     } else {
         shape.fingers[kFingerIndex] = RestFinger({346, 105}, l[4], 27);
         shape.fingers[kFingerMiddle] = RestFinger({388, 102}, l[5], 27);
         shape.fingers[kFingerRing] = RestFinger({430, 104}, l[6], 26);
         shape.fingers[kFingerLittle] = RestFinger({471, 109}, l[7], 23);
         shape.fingers[kFingerThumb] = {{380, 262}, {332, 201}, 30};
-        palm << QPointF(520, 216) << QPointF(526, 262) << QPointF(520, 345) << QPointF(398, 345)
-             << QPointF(360, 288) << QPointF(364, 232) << QPointF(366, 212)
-             << QPointF(440, 204);
+        palm << QPointF(520, 216) << QPointF(526, 262) << QPointF(520, 345) << QPointF(516, 440)
+             << QPointF(408, 440) << QPointF(398, 345) << QPointF(360, 288)
+             << QPointF(364, 232) << QPointF(366, 212) << QPointF(440, 204);
     }
     // A smooth outline through the points (Catmull-Rom curves as cubic Béziers).
     QPainterPath path(palm[0]);
@@ -385,13 +386,14 @@ HandShape HandOnKey(int hand, int row, bool pressing) {
     shape.pressing = pressing;
     if (row == kRowSpace) return shape;
     const QPointF reach = KeyTarget(row) - shape.fingers[finger].tip;
-    const qreal followX = std::abs(reach.x()) > 100 ? 0.5 : 0.35;
+    const qreal followX = std::abs(reach.x()) > 100 ? 0.54 : 0.35;
     const qreal followY = reach.y() < -60 ? 0.55 : reach.y() < 0 ? 0.4 : 0.25;
     const QPointF move(reach.x() * followX, reach.y() * followY);
     for (int f = 0; f < 5; ++f) {
         FingerLine& line = shape.fingers[f];
         line.knuckle += move;
-        line.tip = f == finger ? KeyTarget(row) : line.tip + move * 0.6;
+        // The thumb goes along with the hand; the other fingers curl a little.
+        line.tip = f == finger ? KeyTarget(row) : line.tip + move * (f == kFingerThumb ? 1.0 : 0.6);
     }
     shape.palm.translate(move);
     return shape;
@@ -428,19 +430,14 @@ QPointF PictureOrigin(const PoseSpec& spec) {
 // A finger as a rounded, slightly tapering band from knuckle to tip; pressing, the tip comes
 // back a little and widens.
 QPainterPath FingerPath(const FingerLine& finger, bool pressing) {
-    QPointF tip = finger.tip;
-    qreal width = finger.width;
     const QPointF along = finger.tip - finger.knuckle;
     const qreal length = std::hypot(along.x(), along.y());
     if (length < 1) return QPainterPath();
     const QPointF dir = along / length;
-    if (pressing) {
-        tip -= dir * 5.0;
-        width += 2;
-    }
+    const QPointF tip = pressing ? finger.tip - dir * 5.0 : finger.tip;
     const QPointF normal(-dir.y(), dir.x());
-    const qreal baseHalf = width / 2;
-    const qreal tipHalf = width * 0.44;
+    const qreal baseHalf = finger.width / 2;
+    const qreal tipHalf = (finger.width + (pressing ? 2 : 0)) * 0.44;
     QPolygonF outline;
     outline << finger.knuckle + normal * baseHalf << tip + normal * tipHalf;
     constexpr int kArcSteps = 12;
@@ -504,8 +501,11 @@ void DrawFingerDetails(QPainter& painter, const FingerLine& finger, bool pressin
     painter.setPen(QPen(kSkinCrease, 1.4, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     const qreal fullLength = std::hypot((tip - finger.knuckle).x(), (tip - finger.knuckle).y());
-    for (qreal at : thumb ? std::initializer_list<qreal>{0.45}
-                          : std::initializer_list<qreal>{0.3, 0.52}) {
+    static constexpr qreal kFingerJoints[] = {0.3, 0.52};
+    static constexpr qreal kThumbJoints[] = {0.45};
+    const std::span<const qreal> joints =
+        thumb ? std::span<const qreal>(kThumbJoints) : std::span<const qreal>(kFingerJoints);
+    for (qreal at : joints) {
         const QPointF centre = tip - dir * (fullLength * at);
         const qreal half = width * 0.28;
         painter.drawLine(centre + normal * half, centre - normal * half);
@@ -514,8 +514,10 @@ void DrawFingerDetails(QPainter& painter, const FingerLine& finger, bool pressin
 }
 
 QRectF ShapeBounds(const HandShape& shape) {
-    return WholeHand(shape, true).boundingRect().adjusted(-1.5, -1.5, kShadowX + 1.5,
-                                                         kShadowY + 1.5);
+    QRectF bounds = WholeHand(shape, true).boundingRect().adjusted(-1.5, -1.5, kShadowX + 1.5,
+                                                                  kShadowY + 1.5);
+    bounds.setBottom(std::min(bounds.bottom(), kHandBottom));
+    return bounds;
 }
 
 QRectF PictureRectOf(const PoseSpec& spec) {

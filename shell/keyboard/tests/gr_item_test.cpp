@@ -45,8 +45,14 @@ const BlendCase kBlendCases[] = {
     // The fully opaque white pixel becomes one step darker: (255 x 255) >> 8 = 254.
     {"opaque white at full opacity over white", {255, 255, 255, 0}, true, 255, 0,
      {255, 255, 255, 0}, {254, 254, 254, 0}},
-    {"clear alpha pixel leaves the canvas one step darker", {10, 100, 200, 255}, true, 255, 0,
-     {255, 255, 255, 9}, {254, 254, 254, 9}},
+    // Weight 0: the canvas is left as it is (the blend would make it one step darker).
+    {"clear alpha pixel leaves the canvas", {10, 100, 200, 255}, true, 255, 0,
+     {255, 255, 255, 9}, {255, 255, 255, 9}},
+    {"alpha pixel at opacity 0 leaves the canvas", {10, 100, 200, 0}, true, 0, 0,
+     {200, 201, 202, 9}, {200, 201, 202, 9}},
+    // Weight ((255 - 254) x 255) >> 8 = 0 as well.
+    {"nearly clear pixel leaves the canvas", {10, 100, 200, 254}, true, 255, 0,
+     {255, 255, 255, 0}, {255, 255, 255, 0}},
     {"half alpha", {10, 100, 200, 128}, true, 255, 0, {40, 80, 120, 0}, {25, 89, 158, 0}},
     // t = (tint x s) >> 8 per channel, tint red 204, green 204, blue 170
     {"alpha with a tint", {200, 220, 240, 0}, true, 255, MakeRgb(204, 204, 170),
@@ -68,8 +74,8 @@ const BlendCase kBlendCases[] = {
      {1, 2, 3, 0}, {10, 100, 200, 0}},
     {"no alpha below full opacity blends", {10, 100, 200, 0}, false, 128, 0,
      {255, 255, 255, 0}, {131, 176, 226, 0}},
-    {"no alpha at opacity 0 keeps the canvas one step darker", {10, 100, 200, 0}, false, 0, 0,
-     {255, 255, 255, 0}, {254, 254, 254, 0}},
+    {"no alpha at opacity 0 leaves the canvas", {10, 100, 200, 0}, false, 0, 0,
+     {255, 255, 255, 0}, {255, 255, 255, 0}},
 };
 
 TEST(GrItemTest, BlendsEachPixelByTheTable) {
@@ -83,7 +89,7 @@ TEST(GrItemTest, BlendsEachPixelByTheTable) {
     }
 }
 
-// A 3 x 2 picture whose pixels are numbered by position (blue = 10 x row + column + 1).
+// A picture whose pixels are numbered by position (blue = 10 x row + column + 1).
 Dib32 NumberedPicture(int width, int height) {
     Dib32 picture(width, height, false);
     for (int y = 0; y < height; ++y) {
