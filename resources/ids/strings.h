@@ -60,3 +60,12 @@ inline constexpr int kIdsFileInvalid = 1956;
 inline constexpr int kIdsFileNotFound = 1957;
 inline constexpr int kIdsDiskFull = 7314;
 inline constexpr int kIdsRecordNotUpdated = 7315;
+
+// Module panel: tips and spoken texts of its buttons.
+inline constexpr int kIdsHidesModuleButtons = 7006;
+inline constexpr int kIdsModuleMainScreen = 7007;
+inline constexpr int kIdsModulePosture = 7008;
+inline constexpr int kIdsModuleFingers = 7009;
+inline constexpr int kIdsModuleLessons = 7010;
+inline constexpr int kIdsModuleSkillCheck = 7011;
+inline constexpr int kIdsModuleTypingForum = 7012;
