@@ -1,6 +1,6 @@
 #include "shell/keyboard/key_animation.h"
 
-#include <array>
+#include <span>
 #include <string_view>
 
 #include "shell/keyboard/key_tables.h"
@@ -58,79 +58,92 @@ StepPlan PlanSingle(const KeyChoice& key, int step) {
     const int afterRest = key.shiftNeeded ? 1 : home ? 4 : 3;
 
     switch (step) {
-        case kStepSkipFirstWait: return Pause(afterRest, 300);
-        case 0: return Draw(Both(typing, rest, otherRest), afterRest, 1200);
-        case 1: return Draw(Both(typing, rest, overShift), 2, 300);
-        case 2: return Draw(Both(typing, rest, holds), home ? 4 : 3, 300);
-        case 3: return Draw(Both(typing, over, holds), 4, 300);
-        case 4: return Draw(Both(typing, presses, holds), 5, 420);
-        case 5: return Draw(Both(typing, over, holds), 6, 300);
-        case 6: return Draw(Both(typing, rest, holds), key.shiftNeeded ? 7 : home ? 10 : 9, 300);
-        case 7: return Draw(Both(typing, rest, overShift), 8, 300);
-        case 8: return Draw(Both(typing, rest, otherRest), 9, 300);
-        default: break;
+        case kStepSkipFirstWait:
+            return Pause(afterRest, 300);
+        case 0:
+            return Draw(Both(typing, rest, otherRest), afterRest, 1200);
+        case 1:
+            return Draw(Both(typing, rest, overShift), 2, 300);
+        case 2:
+            return Draw(Both(typing, rest, holds), home ? 4 : 3, 300);
+        case 3:
+            return Draw(Both(typing, over, holds), 4, 300);
+        case 4:
+            return Draw(Both(typing, presses, holds), 5, 420);
+        case 5:
+            return Draw(Both(typing, over, holds), 6, 300);
+        case 6:
+            return Draw(Both(typing, rest, holds), key.shiftNeeded ? 7 : home ? 10 : 9, 300);
+        case 7:
+            return Draw(Both(typing, rest, overShift), 8, 300);
+        case 8:
+            return Draw(Both(typing, rest, otherRest), 9, 300);
+        default:
+            break;
     }
     if (step >= 9) return Pause(0, 500);
     return {};
 }
 
+// The pair animations, a row per step: what the hand of each key does and the wait after it.
+// After the last row comes a pause of 500 ms, then step 0 again.
+enum class Hold { kRest, kOver, kPresses };
+struct PairStep {
+    Hold first;
+    Hold second;
+    int wait;
+};
+constexpr Hold R = Hold::kRest;
+constexpr Hold O = Hold::kOver;
+constexpr Hold P = Hold::kPresses;
+// clang-format off
+constexpr PairStep kPairOnTwoHands[] = {
+    {R, R, 1200}, {O, R, 100}, {O, O, 100}, {P, O, 100}, {O, O, 100},
+    {O, P, 100},  {O, O, 100}, {R, O, 100}, {R, R, 100}};
+constexpr PairStep kPairOnOneHand[] = {
+    {R, R, 1200}, {O, R, 300}, {P, R, 300}, {O, R, 300}, {R, O, 300},
+    {R, P, 300},  {R, O, 300}, {R, R, 300}};
+constexpr PairStep kPairHomeKeyFirst[] = {
+    {R, R, 1200}, {P, R, 300}, {R, O, 300}, {R, P, 300}, {R, O, 300}, {R, R, 300}};
+// clang-format on
+
+HandFrame PairHand(const PairKey& key, Hold hold) {
+    switch (hold) {
+        case Hold::kOver:
+            return Over(key.hand, key.homePose, key.pose, key.row);
+        case Hold::kPresses:
+            return Presses(key.pose, key.row);
+        case Hold::kRest:
+            break;
+    }
+    return Rest(key.hand);
+}
+
 StepPlan PlanPair(const Animation& animation, int step) {
+    std::span<const PairStep> steps;
+    switch (animation.mode) {
+        case kModePairHands:
+            steps = kPairOnTwoHands;
+            break;
+        case kModePairSameHand:
+            steps = kPairOnOneHand;
+            break;
+        case kModePairHomeFirst:
+            steps = kPairHomeKeyFirst;
+            break;
+        default:
+            return {};
+    }
+    if (step < 0 || step > static_cast<int>(steps.size())) return {};
+    if (step == static_cast<int>(steps.size())) return Pause(0, 500);
     const PairKey& a = animation.pair.first;
     const PairKey& b = animation.pair.second;
-    const HandFrame aRest = Rest(a.hand);
-    const HandFrame bRest = Rest(b.hand);
-    const HandFrame aOver = Over(a.hand, a.homePose, a.pose, a.row);
-    const HandFrame bOver = Over(b.hand, b.homePose, b.pose, b.row);
-    const HandFrame aPresses = Presses(a.pose, a.row);
-    const HandFrame bPresses = Presses(b.pose, b.row);
-    const Frame rest = RestFrame();
-
-    if (animation.mode == kModePairHands) {
-        constexpr int kWait = 100;
-        switch (step) {
-            case 0: return Draw(rest, 1, 1200);
-            case 1: return Draw(Both(a.hand, aOver, bRest), 2, kWait);
-            case 2: return Draw(Both(a.hand, aOver, bOver), 3, kWait);
-            case 3: return Draw(Both(a.hand, aPresses, bOver), 4, kWait);
-            case 4: return Draw(Both(a.hand, aOver, bOver), 5, kWait);
-            case 5: return Draw(Both(a.hand, aOver, bPresses), 6, kWait);
-            case 6: return Draw(Both(a.hand, aOver, bOver), 7, kWait);
-            case 7: return Draw(Both(a.hand, aRest, bOver), 8, kWait);
-            case 8: return Draw(rest, 9, kWait);
-            case 9: return Pause(0, 500);
-            default: return {};
-        }
-    }
-    constexpr int kWait = 300;
-    if (animation.mode == kModePairSameHand) {
-        const int hand = a.hand;
-        const HandFrame otherRest = Rest(1 - hand);
-        switch (step) {
-            case 0: return Draw(rest, 1, 1200);
-            case 1: return Draw(Both(hand, aOver, otherRest), 2, kWait);
-            case 2: return Draw(Both(hand, aPresses, otherRest), 3, kWait);
-            case 3: return Draw(Both(hand, aOver, otherRest), 4, kWait);
-            case 4: return Draw(Both(hand, bOver, otherRest), 5, kWait);
-            case 5: return Draw(Both(hand, bPresses, otherRest), 6, kWait);
-            case 6: return Draw(Both(hand, bOver, otherRest), 7, kWait);
-            case 7: return Draw(rest, 8, kWait);
-            case 8: return Pause(0, 500);
-            default: return {};
-        }
-    }
-    if (animation.mode == kModePairHomeFirst) {
-        switch (step) {
-            case 0: return Draw(rest, 1, 1200);
-            case 1: return Draw(Both(a.hand, aPresses, bRest), 2, kWait);
-            case 2: return Draw(Both(a.hand, aRest, bOver), 3, kWait);
-            case 3: return Draw(Both(a.hand, aRest, bPresses), 4, kWait);
-            case 4: return Draw(Both(a.hand, aRest, bOver), 5, kWait);
-            case 5: return Draw(rest, 6, kWait);
-            case 6: return Pause(0, 500);
-            default: return {};
-        }
-    }
-    return {};
+    const PairStep& row = steps[step];
+    Frame frame = RestFrame();
+    // On one hand, that hand shows whichever key it is busy with.
+    Put(frame, b.hand, PairHand(b, row.second));
+    if (row.first != Hold::kRest || a.hand != b.hand) Put(frame, a.hand, PairHand(a, row.first));
+    return Draw(frame, step + 1, row.wait);
 }
 
 }  // namespace
@@ -207,11 +220,16 @@ StepPlan PlanStep(const Animation& animation, int step) {
 
 bool InMovingPart(int mode, int step) {
     switch (mode) {
-        case kModeSingle: return step >= 0 && step <= 6;
-        case kModePairHands: return step >= 1 && step <= 6;
-        case kModePairSameHand: return step >= 1 && step <= 5;
-        case kModePairHomeFirst: return step >= 1 && step <= 3;
-        default: return false;
+        case kModeSingle:
+            return step >= 0 && step <= 6;
+        case kModePairHands:
+            return step >= 1 && step <= 6;
+        case kModePairSameHand:
+            return step >= 1 && step <= 5;
+        case kModePairHomeFirst:
+            return step >= 1 && step <= 3;
+        default:
+            return false;
     }
 }
 

@@ -8,12 +8,12 @@
 namespace shell::keyboard {
 
 // Animation modes.
-inline constexpr int kModeSingle = 0;           // one key
-inline constexpr int kModePairHands = 1;        // two keys on different hands
-inline constexpr int kModePairSameHand = 2;     // two keys on the same hand
-inline constexpr int kModePairHomeFirst = 3;    // different hands, the first a home key
-inline constexpr int kStepNone = -1;            // no animation: the keyboard without hands
-inline constexpr int kStepSkipFirstWait = -2;   // start without the rest frame's wait
+inline constexpr int kModeSingle = 0;          // one key
+inline constexpr int kModePairHands = 1;       // two keys on different hands
+inline constexpr int kModePairSameHand = 2;    // two keys on the same hand
+inline constexpr int kModePairHomeFirst = 3;   // different hands, the first a home key
+inline constexpr int kStepNone = -1;           // no animation: the keyboard without hands
+inline constexpr int kStepSkipFirstWait = -2;  // start without the rest frame's wait
 inline constexpr char kNoKey = static_cast<char>(-1);
 
 // The single key to show for a character.

@@ -69,8 +69,7 @@ void DrawPressedPlainKey(Dib32& canvas, const GrRect& key, uint32_t colour, bool
     const int w = key.Width();
     const int h = key.Height();
     if (w <= 2 * kPressShift + kKeptEdge || h <= 2 * kPressShift + kKeptEdge) return;
-    if (key.left < 0 || key.top < 0 || key.right > canvas.Width() ||
-        key.bottom > canvas.Height()) {
+    if (key.left < 0 || key.top < 0 || key.right > canvas.Width() || key.bottom > canvas.Height()) {
         return;
     }
     const uint8_t blue = colour >> 16 & 0xFF;

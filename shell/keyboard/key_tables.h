@@ -163,9 +163,9 @@ inline constexpr std::array<HomeLetter, 8> kHomeLetters{{
 
 // Colours of the band round a pressed key, by finger (thumb, little, ring, middle, index), in
 // the system's red-green-blue form.
-inline constexpr std::array<uint32_t, 5> kFingerColours{
-    MakeRgb(255, 255, 255), MakeRgb(0, 0, 255), MakeRgb(187, 0, 0), MakeRgb(0, 255, 0),
-    MakeRgb(255, 255, 0)};
+inline constexpr std::array<uint32_t, 5> kFingerColours{MakeRgb(255, 255, 255), MakeRgb(0, 0, 255),
+                                                        MakeRgb(187, 0, 0), MakeRgb(0, 255, 0),
+                                                        MakeRgb(255, 255, 0)};
 
 // Everything drawn from the tables moves by this much on the panel.
 struct ScreenOffset {

@@ -44,11 +44,16 @@ const QColor kKeyLabel(0x1F, 0x2A, 0x37);
 // colours, so the labels stay easy to read.
 QColor ZoneFace(int finger) {
     switch (finger) {
-        case kFingerLittle: return QColor(0xB9, 0xD3, 0xFF);
-        case kFingerRing: return QColor(0xF2, 0xBE, 0xBE);
-        case kFingerMiddle: return QColor(0xBF, 0xEC, 0xBF);
-        case kFingerIndex: return QColor(0xFF, 0xF0, 0x9C);
-        default: return kKeyFace;
+        case kFingerLittle:
+            return QColor(0xB9, 0xD3, 0xFF);
+        case kFingerRing:
+            return QColor(0xF2, 0xBE, 0xBE);
+        case kFingerMiddle:
+            return QColor(0xBF, 0xEC, 0xBF);
+        case kFingerIndex:
+            return QColor(0xFF, 0xF0, 0x9C);
+        default:
+            return kKeyFace;
     }
 }
 
@@ -213,8 +218,7 @@ void DrawEnterCap(QPainter& painter, QPointF at, bool names, bool colours) {
     painter.save();
     painter.translate(at);
     const GrRect& r = RowRect(kRowEnter);
-    const QRectF faceArea(kEnterStepX - r.left + 2, 4, r.right - kEnterStepX - 4,
-                          r.Height() - 10);
+    const QRectF faceArea(kEnterStepX - r.left + 2, 4, r.right - kEnterStepX - 4, r.Height() - 10);
     DrawKeyCap(painter, EnterShape(2), faceArea, FaceOf(enter, colours), enter, names);
     painter.restore();
 }
@@ -257,29 +261,16 @@ QImage RenderKeyboard(bool names, bool colours, bool large) {
 // The Enter pieces: its outline to tint (350) with its mask (351), and its face in the four
 // forms of the keyboard (352 to 355).
 
+// The Enter key's shape in white, its mask as the alpha channel.
 QImage RenderEnterOutline() {
-    const GrRect& r = RowRect(kRowEnter);
-    QImage image(r.Width(), r.Height(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-QImage RenderEnterMask() {
     const GrRect& r = RowRect(kRowEnter);
     QImage shape(r.Width(), r.Height(), QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
-    {
-        QPainter painter(&shape);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(EnterShape(0), Qt::black);
-    }
-    QImage mask(shape.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < shape.height(); ++y) {
-        const QRgb* source = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
-        uchar* target = mask.scanLine(y);
-        for (int x = 0; x < shape.width(); ++x) target[x] = 255 - qAlpha(source[x]);
-    }
-    return mask;
+    QPainter painter(&shape);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(EnterShape(0), Qt::white);
+    painter.end();
+    return shape.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage RenderEnterFace(bool names, bool colours) {
@@ -340,8 +331,8 @@ HandShape RestHand(int hand) {
         shape.fingers[kFingerIndex] = RestFinger({222, 105}, l[3], 27);
         shape.fingers[kFingerThumb] = {{188, 262}, {236, 201}, 30};
         palm << QPointF(48, 214) << QPointF(46, 262) << QPointF(50, 345) << QPointF(54, 440)
-             << QPointF(160, 440) << QPointF(170, 345) << QPointF(206, 288)
-             << QPointF(203, 232) << QPointF(194, 212) << QPointF(120, 204);
+             << QPointF(160, 440) << QPointF(170, 345) << QPointF(206, 288) << QPointF(203, 232)
+             << QPointF(194, 212) << QPointF(120, 204);
     } else {
         shape.fingers[kFingerIndex] = RestFinger({346, 105}, l[4], 27);
         shape.fingers[kFingerMiddle] = RestFinger({388, 102}, l[5], 27);
@@ -349,8 +340,8 @@ HandShape RestHand(int hand) {
         shape.fingers[kFingerLittle] = RestFinger({471, 109}, l[7], 23);
         shape.fingers[kFingerThumb] = {{380, 262}, {332, 201}, 30};
         palm << QPointF(520, 216) << QPointF(526, 262) << QPointF(520, 345) << QPointF(516, 440)
-             << QPointF(408, 440) << QPointF(398, 345) << QPointF(360, 288)
-             << QPointF(364, 232) << QPointF(366, 212) << QPointF(440, 204);
+             << QPointF(408, 440) << QPointF(398, 345) << QPointF(360, 288) << QPointF(364, 232)
+             << QPointF(366, 212) << QPointF(440, 204);
     }
     // A smooth outline through the points (Catmull-Rom curves as cubic Béziers).
     QPainterPath path(palm[0]);
@@ -370,7 +361,8 @@ HandShape RestHand(int hand) {
 // inner end of a Shift key.
 QPointF KeyTarget(int row) {
     const GrRect& r = RowRect(row);
-    if (row == kRowEnter) return QPointF((kEnterStepX + r.right) / 2.0, (kEnterStepY + r.bottom) / 2.0);
+    if (row == kRowEnter)
+        return QPointF((kEnterStepX + r.right) / 2.0, (kEnterStepY + r.bottom) / 2.0);
     if (row == kRowLeftShift) return QPointF(r.left + 28, (r.top + r.bottom) / 2.0);
     if (row == kRowRightShift) return QPointF(r.left + 32, (r.top + r.bottom) / 2.0);
     if (row == kRowSpace) return QPointF();  // the thumb stays where it rests
@@ -386,7 +378,7 @@ HandShape HandOnKey(int hand, int row, bool pressing) {
     shape.pressing = pressing;
     if (row == kRowSpace) return shape;
     const QPointF reach = KeyTarget(row) - shape.fingers[finger].tip;
-    const qreal followX = std::abs(reach.x()) > 100 ? 0.54 : 0.35;
+    const qreal followX = std::abs(reach.x()) > 100 ? 0.57 : 0.35;
     const qreal followY = reach.y() < -60 ? 0.55 : reach.y() < 0 ? 0.4 : 0.25;
     const QPointF move(reach.x() * followX, reach.y() * followY);
     for (int f = 0; f < 5; ++f) {
@@ -467,7 +459,8 @@ QPainterPath WholeHand(const HandShape& shape, bool withMoving) {
 }
 
 // The nail and the joint creases of a finger.
-void DrawFingerDetails(QPainter& painter, const FingerLine& finger, bool pressing, bool thumb) {
+void DrawFingerDetails(QPainter& painter, const FingerLine& finger, bool pressing, bool thumb,
+                       const QPainterPath& outline) {
     const QPointF along = finger.tip - finger.knuckle;
     const qreal length = std::hypot(along.x(), along.y());
     if (length < 1) return;
@@ -476,11 +469,13 @@ void DrawFingerDetails(QPainter& painter, const FingerLine& finger, bool pressin
     const qreal width = finger.width + (pressing ? 2 : 0);
     const qreal angle = std::atan2(dir.y(), dir.x()) * 180 / M_PI + 90;
     painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
     if (pressing) {
         // The pad flattens on the key: a darker tip.
         QRadialGradient shade(tip, width * 0.7);
         shade.setColorAt(0, kSkinPressed);
-        shade.setColorAt(1, QColor(kSkinPressed.red(), kSkinPressed.green(), kSkinPressed.blue(), 0));
+        shade.setColorAt(1,
+                         QColor(kSkinPressed.red(), kSkinPressed.green(), kSkinPressed.blue(), 0));
         painter.setPen(Qt::NoPen);
         painter.setBrush(shade);
         painter.drawEllipse(tip, width * 0.62, width * 0.62);
@@ -514,8 +509,8 @@ void DrawFingerDetails(QPainter& painter, const FingerLine& finger, bool pressin
 }
 
 QRectF ShapeBounds(const HandShape& shape) {
-    QRectF bounds = WholeHand(shape, true).boundingRect().adjusted(-1.5, -1.5, kShadowX + 1.5,
-                                                                  kShadowY + 1.5);
+    QRectF bounds =
+        WholeHand(shape, true).boundingRect().adjusted(-1.5, -1.5, kShadowX + 1.5, kShadowY + 1.5);
     bounds.setBottom(std::min(bounds.bottom(), kHandBottom));
     return bounds;
 }
@@ -546,7 +541,8 @@ QImage RenderHandArgb(const PoseSpec& spec) {
     painter.drawPath(still);
     for (int f = 0; f < 5; ++f) {
         if (f == shape.moving) continue;
-        DrawFingerDetails(painter, shape.fingers[f], false, f == kFingerThumb);
+        DrawFingerDetails(painter, shape.fingers[f], false, f == kFingerThumb,
+                          FingerPath(shape.fingers[f], false));
     }
     // The moving finger on top, its outline stopping where it joins the palm.
     if (shape.moving >= 0) {
@@ -563,22 +559,10 @@ QImage RenderHandArgb(const PoseSpec& spec) {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         painter.restore();
-        DrawFingerDetails(painter, finger, shape.pressing, shape.moving == kFingerThumb);
+        DrawFingerDetails(painter, finger, shape.pressing, shape.moving == kFingerThumb, path);
     }
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage ColourOf(const QImage& argb) {
-    QImage colour(argb.size(), QImage::Format_RGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb* source = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        QRgb* target = reinterpret_cast<QRgb*>(colour.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            target[x] = qAlpha(source[x]) == 0 ? kSkin.rgb() : (source[x] | 0xFF000000u);
-        }
-    }
-    return colour;
 }
 
 QImage MaskOf(const QImage& argb) {
@@ -632,9 +616,7 @@ QImage RenderTonePreview(int tone) {
 
 // ---------------------------------------------------------------------------------------------
 
-bool IsKeyboardId(int id) {
-    return (id >= 31 && id <= 34) || (id >= 36 && id <= 39);
-}
+bool IsKeyboardId(int id) { return (id >= 31 && id <= 34) || (id >= 36 && id <= 39); }
 
 }  // namespace
 
@@ -663,7 +645,7 @@ QImage RenderKeyboardArt(int id) {
         return RenderKeyboard(rest & 1, rest & 2, id >= 36);
     }
     if (id == kEnterOutline) return RenderEnterOutline();
-    if (id == kEnterMask) return RenderEnterMask();
+    if (id == kEnterMask) return MaskOf(RenderEnterOutline());
     if (id > kEnterMask && id <= kEnterFaceFull) {
         const int rest = id - (kEnterFaceFull - 3);
         return RenderEnterFace(rest & 1, rest & 2);
@@ -677,7 +659,7 @@ QImage RenderKeyboardArt(int id) {
     const std::optional<PoseSpec> spec = PoseOf(mask ? id - 1 : id);
     if (!spec) return QImage();
     const QImage argb = RenderHandArgb(*spec);
-    return mask ? MaskOf(argb) : ColourOf(argb);
+    return mask ? MaskOf(argb) : argb;
 }
 
 QRectF HandPictureRect(int poseId) {

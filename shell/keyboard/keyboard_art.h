@@ -13,8 +13,10 @@ namespace shell::keyboard {
 std::vector<int> KeyboardArtIds();
 bool IsKeyboardArt(int id);
 
-// The picture: colour pictures in 32-bit RGB, masks (the ids after a hand pose and 351) in 8-bit
-// grey, 0 where the picture is opaque and 255 where it is clear. A null image for other ids.
+// The picture, a null image for other ids. The keyboards, Enter faces and tone previews are
+// opaque; a hand pose and the Enter outline carry their mask as their alpha channel, and their
+// masks (the id after each, 351 for the outline) are 8-bit grey pictures of their own, 0 where
+// the picture is opaque and 255 where it is clear.
 QImage RenderKeyboardArt(int id);
 
 // Where a hand pose's picture lies, in keyboard-picture coordinates (the table's), and the

@@ -6,7 +6,8 @@ namespace shell::keyboard {
 
 Dib32 DibFromImages(const QImage& colour, const QImage& mask) {
     if (colour.isNull()) return Dib32();
-    const QImage rgb = colour.convertToFormat(QImage::Format_RGB32);
+    // Unpremultiplied, so that the edges of a picture with alpha keep their colour.
+    const QImage rgb = colour.convertToFormat(QImage::Format_ARGB32);
     const bool masked = !mask.isNull() && mask.size() == colour.size();
     const QImage grey = masked ? mask.convertToFormat(QImage::Format_Grayscale8) : QImage();
     Dib32 dib(rgb.width(), rgb.height(), masked);

@@ -8,8 +8,9 @@
 
 namespace shell::keyboard {
 
-// The colour picture in blue, green, red order; with a mask (8-bit, 0 opaque, 255 clear) of
-// the same size, the mask's bytes become the alpha bytes. A mask of another size is left out.
+// The colour picture's colours (any alpha it has is left out); with a mask (8-bit, 0 opaque, 255
+// clear) of the same size, the mask's bytes become the alpha bytes. A mask of another size is left
+// out.
 Dib32 DibFromImages(const QImage& colour, const QImage& mask = QImage());
 // A picture whose Qt alpha channel holds the opacity: alpha byte = 255 - opacity.
 Dib32 DibFromTransparentImage(const QImage& image);

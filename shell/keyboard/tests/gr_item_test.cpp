@@ -38,45 +38,48 @@ struct BlendCase {
     Bgra expected;
 };
 
+// clang-format off
 const BlendCase kBlendCases[] = {
     // weight = ((255 - alpha) x opacity) >> 8 = 254; (s x 254 + d) >> 8 over white
-    {"opaque alpha pixel at full opacity", {10, 100, 200, 0}, true, 255, 0, {255, 255, 255, 77},
-     {10, 100, 199, 77}},
+    {"opaque alpha pixel at full opacity",
+     {10, 100, 200, 0}, true, 255, 0, {255, 255, 255, 77}, {10, 100, 199, 77}},
     // The fully opaque white pixel becomes one step darker: (255 x 255) >> 8 = 254.
-    {"opaque white at full opacity over white", {255, 255, 255, 0}, true, 255, 0,
-     {255, 255, 255, 0}, {254, 254, 254, 0}},
+    {"opaque white at full opacity over white",
+     {255, 255, 255, 0}, true, 255, 0, {255, 255, 255, 0}, {254, 254, 254, 0}},
     // Weight 0: the canvas is left as it is (the blend would make it one step darker).
-    {"clear alpha pixel leaves the canvas", {10, 100, 200, 255}, true, 255, 0,
-     {255, 255, 255, 9}, {255, 255, 255, 9}},
-    {"alpha pixel at opacity 0 leaves the canvas", {10, 100, 200, 0}, true, 0, 0,
-     {200, 201, 202, 9}, {200, 201, 202, 9}},
+    {"clear alpha pixel leaves the canvas",
+     {10, 100, 200, 255}, true, 255, 0, {255, 255, 255, 9}, {255, 255, 255, 9}},
+    {"alpha pixel at opacity 0 leaves the canvas",
+     {10, 100, 200, 0}, true, 0, 0, {200, 201, 202, 9}, {200, 201, 202, 9}},
     // Weight ((255 - 254) x 255) >> 8 = 0 as well.
-    {"nearly clear pixel leaves the canvas", {10, 100, 200, 254}, true, 255, 0,
-     {255, 255, 255, 0}, {255, 255, 255, 0}},
-    {"half alpha", {10, 100, 200, 128}, true, 255, 0, {40, 80, 120, 0}, {25, 89, 158, 0}},
+    {"nearly clear pixel leaves the canvas",
+     {10, 100, 200, 254}, true, 255, 0, {255, 255, 255, 0}, {255, 255, 255, 0}},
+    {"half alpha",
+     {10, 100, 200, 128}, true, 255, 0, {40, 80, 120, 0}, {25, 89, 158, 0}},
     // t = (tint x s) >> 8 per channel, tint red 204, green 204, blue 170
-    {"alpha with a tint", {200, 220, 240, 0}, true, 255, MakeRgb(204, 204, 170),
-     {255, 255, 255, 0}, {131, 174, 190, 0}},
-    {"white tint: (255 x s) >> 8 before the blend", {100, 150, 200, 0}, true, 255,
-     MakeRgb(255, 255, 255), {0, 0, 0, 0}, {98, 147, 197, 0}},
-    {"translucent tinted hand", {100, 150, 200, 64}, true, 153, MakeRgb(119, 102, 119),
-     {50, 60, 70, 0}, {48, 59, 79, 0}},
+    {"alpha with a tint",
+     {200, 220, 240, 0}, true, 255, MakeRgb(204, 204, 170), {255, 255, 255, 0}, {131, 174, 190, 0}},
+    {"white tint: (255 x s) >> 8 before the blend",
+     {100, 150, 200, 0}, true, 255, MakeRgb(255, 255, 255), {0, 0, 0, 0}, {98, 147, 197, 0}},
+    {"translucent tinted hand",
+     {100, 150, 200, 64}, true, 153, MakeRgb(119, 102, 119), {50, 60, 70, 0}, {48, 59, 79, 0}},
     // Opacity 153 over white: weight 152, so 103/256 (about 40 per cent) of the white shows.
-    {"opacity 153 black over white", {0, 0, 0, 0}, true, 153, 0, {255, 255, 255, 0},
-     {102, 102, 102, 0}},
-    {"opacity 153 grey over white", {200, 200, 200, 0}, true, 153, 0, {255, 255, 255, 0},
-     {221, 221, 221, 0}},
-    {"only the low byte of the opacity counts", {10, 100, 200, 0}, true, 0x1FF, 0,
-     {255, 255, 255, 0}, {10, 100, 199, 0}},
-    {"no alpha at full opacity is copied", {10, 100, 200, 99}, false, 255, 0, {255, 255, 255, 5},
-     {10, 100, 200, 5}},
-    {"no alpha ignores the tint", {10, 100, 200, 0}, false, 255, MakeRgb(119, 102, 119),
-     {1, 2, 3, 0}, {10, 100, 200, 0}},
-    {"no alpha below full opacity blends", {10, 100, 200, 0}, false, 128, 0,
-     {255, 255, 255, 0}, {131, 176, 226, 0}},
-    {"no alpha at opacity 0 leaves the canvas", {10, 100, 200, 0}, false, 0, 0,
-     {255, 255, 255, 0}, {255, 255, 255, 0}},
+    {"opacity 153 black over white",
+     {0, 0, 0, 0}, true, 153, 0, {255, 255, 255, 0}, {102, 102, 102, 0}},
+    {"opacity 153 grey over white",
+     {200, 200, 200, 0}, true, 153, 0, {255, 255, 255, 0}, {221, 221, 221, 0}},
+    {"only the low byte of the opacity counts",
+     {10, 100, 200, 0}, true, 0x1FF, 0, {255, 255, 255, 0}, {10, 100, 199, 0}},
+    {"no alpha at full opacity is copied",
+     {10, 100, 200, 99}, false, 255, 0, {255, 255, 255, 5}, {10, 100, 200, 5}},
+    {"no alpha ignores the tint",
+     {10, 100, 200, 0}, false, 255, MakeRgb(119, 102, 119), {1, 2, 3, 0}, {10, 100, 200, 0}},
+    {"no alpha below full opacity blends",
+     {10, 100, 200, 0}, false, 128, 0, {255, 255, 255, 0}, {131, 176, 226, 0}},
+    {"no alpha at opacity 0 leaves the canvas",
+     {10, 100, 200, 0}, false, 0, 0, {255, 255, 255, 0}, {255, 255, 255, 0}},
 };
+// clang-format on
 
 TEST(GrItemTest, BlendsEachPixelByTheTable) {
     for (const BlendCase& c : kBlendCases) {
@@ -121,6 +124,7 @@ struct PlaceCase {
 };
 
 TEST(GrItemTest, DrawsOnlyInsideItemCanvasAndUpdateRectangle) {
+    // clang-format off
     const PlaceCase kCases[] = {
         {"whole item, right and bottom edges exclusive", 1, 1, {}, true,
          ". . . . . \n"
@@ -153,6 +157,7 @@ TEST(GrItemTest, DrawsOnlyInsideItemCanvasAndUpdateRectangle) {
          ". . . . . \n"
          ". . . . . \n"},
     };
+    // clang-format on
     const Dib32 picture = NumberedPicture(3, 2);
     for (const PlaceCase& c : kCases) {
         SCOPED_TRACE(c.name);

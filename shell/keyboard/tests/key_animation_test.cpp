@@ -21,9 +21,7 @@ const FingerKeys* ChartEntryOf(char key) {
 TEST(KeyTablesTest, EveryKeyRowAgreesWithTheFingerChart) {
     std::set<char> charted;
     for (int row = 0; row <= kRowRightShift; ++row) {
-        const char key = row == kRowLeftShift    ? '<'
-                         : row == kRowRightShift ? '>'
-                                                 : kKeyIndex[row];
+        const char key = row == kRowLeftShift ? '<' : row == kRowRightShift ? '>' : kKeyIndex[row];
         SCOPED_TRACE(std::string("row ") + std::to_string(row) + " '" + key + "'");
         const FingerKeys* entry = ChartEntryOf(key);
         ASSERT_NE(entry, nullptr);
@@ -38,9 +36,9 @@ TEST(KeyTablesTest, EveryKeyRowAgreesWithTheFingerChart) {
 
 TEST(KeyTablesTest, KeepsTheRowsTheRestOfTheProgramKnows) {
     const auto row = [](const KeyGeometry& g) {
-        return std::array<int, 14>{g.left,  g.top,   g.right,  g.bottom, g.finger,
-                                   g.hand,  g.kind,  g.homePose, g.overX, g.overY,
-                                   g.pressX, g.pressY, g.pose,   g.pictureId};
+        return std::array<int, 14>{g.left,   g.top,    g.right,    g.bottom,   g.finger,
+                                   g.hand,   g.kind,   g.homePose, g.overX,    g.overY,
+                                   g.pressX, g.pressY, g.pose,     g.pictureId};
     };
     EXPECT_EQ(row(kKeyGeometry[0]),
               (std::array<int, 14>{76, 87, 119, 131, 1, 0, 0, 52, 29, 86, 34, 86, 64, 0}));
@@ -160,6 +158,20 @@ TEST(KeyAnimationTest, LettersAndDigitsTakeTheirChartedFinger) {
         const KeyChoice choice = ChooseKey(d);
         EXPECT_EQ(kKeyIndex[choice.row], d);
         EXPECT_FALSE(choice.shiftNeeded) << d;
+    }
+}
+
+TEST(KeyAnimationTest, EveryCharacterStaysInsideTheKeyTable) {
+    for (int code = 0; code < 256; ++code) {
+        const char c = static_cast<char>(code);
+        const KeyChoice choice = ChooseKey(c);
+        ASSERT_GE(choice.row, 0) << code;
+        ASSERT_LE(choice.row, kRowEnter) << code;
+        const PairChoice pair = ChoosePair(c, static_cast<char>(255 - code));
+        for (const PairKey& key : {pair.first, pair.second}) {
+            ASSERT_GE(key.row, 0) << code;
+            ASSERT_LE(key.row, kRowEnter) << code;
+        }
     }
 }
 
@@ -303,8 +315,8 @@ TEST(KeyAnimationTest, PairsChooseTheirModeOrFallBackToOneKey) {
     EXPECT_EQ(ChoosePair('j', 'e').mode, kModePairHomeFirst);
     EXPECT_EQ(ChoosePair('e', 'j').mode, kModePairHands);  // the first is no home key
     EXPECT_EQ(ChoosePair('!', 'j').first.row, 27);         // mapped without Shift
-    for (auto [a, b] : {std::pair{'$', 'j'}, std::pair{'f', '\xA3'}, std::pair{'F', 'j'},
-                        std::pair{'f', 'J'}}) {
+    for (auto [a, b] :
+         {std::pair{'$', 'j'}, std::pair{'f', '\xA3'}, std::pair{'F', 'j'}, std::pair{'f', 'J'}}) {
         EXPECT_TRUE(PairShownAsSingleKey(a, b)) << a << b;
     }
     for (auto [a, b] : {std::pair{'f', 'j'}, std::pair{'!', ';'}, std::pair{'4', ' '}}) {
