@@ -32,6 +32,7 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
+#include "shell/keyboard/panel_kbd.h"
 #include "shell/panels/panel.h"
 #include "shell/speech/speaker.h"
 #include "shell/utility/data_folders.h"
@@ -110,6 +111,7 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
     }
     resources::RegisterShellDialogs();
     RegisterPanelPictures();
+    RegisterKeyboardPictures();
     RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());

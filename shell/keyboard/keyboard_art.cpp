@@ -343,7 +343,7 @@ HandShape RestHand(int hand) {
              << QPointF(408, 440) << QPointF(398, 345) << QPointF(360, 288) << QPointF(364, 232)
              << QPointF(366, 212) << QPointF(440, 204);
     }
-    // A smooth outline through the points (Catmull-Rom curves as cubic Béziers).
+    // A smooth outline through the points (Catmull-Rom curves as cubic Bezier segments).
     QPainterPath path(palm[0]);
     const int n = palm.size();
     for (int i = 0; i < n; ++i) {
