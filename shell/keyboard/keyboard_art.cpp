@@ -595,7 +595,9 @@ class ArtPictures final : public PictureSource {
     std::map<std::pair<int, int>, std::optional<Dib32>> m_pictures;
 };
 
-constexpr QSize kPreviewSize(132, 110);
+// The preview fills the skin tone dialog's preview button; it shows the part of the keyboard
+// round the right hand at three quarters of its size.
+constexpr QSize kPreviewSize(228, 150);
 
 QImage RenderTonePreview(int tone) {
     static ArtPictures pictures;
@@ -607,10 +609,11 @@ QImage RenderTonePreview(int tone) {
     const Frame rest = RestFrame();
     ComposeFrame(canvas, pictures, look, &rest, 0);
     const ScreenOffset offset = kLargeScreenOffset;
-    const QRect crop(offset.x + 300, offset.y + 64, 264, 220);
+    const QRect crop(offset.x + 274, offset.y + 50, kPreviewSize.width() * 4 / 3,
+                     kPreviewSize.height() * 4 / 3);
     return ImageOfCanvas(canvas)
         .copy(crop)
-        .scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .scaled(kPreviewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 

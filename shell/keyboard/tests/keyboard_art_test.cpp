@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -140,6 +141,32 @@ TEST_F(KeyboardArtTest, RestingFingersRunUnderTheirHomeLetters) {
                     EXPECT_GT(qGreen(skin), qBlue(skin));
                 }
             }
+        }
+    }
+}
+
+TEST_F(KeyboardArtTest, TonePreviewsShowTheRestingHandInEachTone) {
+    // A point on the right palm, three quarters of the way into the preview's scale.
+    const QPoint palm(132, 120);
+    int previousRed = 256;
+    for (int tone = 0; tone < kToneCount; ++tone) {
+        SCOPED_TRACE("tone " + std::to_string(tone));
+        const QImage preview = resources::LoadPicture(kTonePreviewFirst + tone);
+        EXPECT_EQ(preview.size(), QSize(228, 150));
+        if (const char* folder = std::getenv("DRAVIMOX_GRAB_DIR")) {
+            preview.save(QString::fromLocal8Bit(folder) + "/tone_preview_" + QString::number(tone) +
+                         ".png");
+        }
+        const QRgb skin = preview.pixel(palm);
+        if (kSkinTones[tone].opacity == 255) {
+            // Each opaque tone darker than the one before, and warm.
+            EXPECT_LT(qRed(skin), previousRed);
+            previousRed = qRed(skin);
+            EXPECT_GT(qRed(skin), qBlue(skin));
+        } else {
+            // The translucent form of the same tint lets the blue-grey background through.
+            const QRgb opaque = resources::LoadPicture(kTonePreviewFirst + tone - 1).pixel(palm);
+            EXPECT_GT(qBlue(skin) - qRed(skin), qBlue(opaque) - qRed(opaque));
         }
     }
 }
