@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <bit>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -551,7 +552,7 @@ TEST_F(PanelKbdTest, HandsHomeBlinksTheLettersOfItsKindWhilePaintingGoesOn) {
             }
         }
         EXPECT_EQ(shown, expected);
-        const int blinking = __builtin_popcount(c.letters);
+        const int blinking = std::popcount(c.letters);
         EXPECT_EQ(clock.elapsed, blinking * (platform::TicksToMilliseconds(20) +
                                              6 * platform::TicksToMilliseconds(15)));
         // Afterwards the letters of the kind stay, still.
