@@ -194,23 +194,4 @@ inline constexpr int kEnterMask = 351;
 inline constexpr int kEnterFaceFull = 355;
 int EnterFaceId(bool keyNames, bool colourCodes);
 
-// The skin tones the hands can take: tint colour and opacity (153 lets the keys show through).
-struct SkinTone {
-    int red, green, blue, opacity;
-};
-inline constexpr int kToneCount = 8;
-inline constexpr std::array<SkinTone, kToneCount> kSkinTones{{
-    {255, 255, 255, 255},
-    {255, 255, 255, 153},
-    {204, 204, 170, 255},
-    {204, 204, 170, 153},
-    {170, 153, 170, 255},
-    {170, 153, 170, 153},
-    {119, 102, 119, 255},
-    {119, 102, 119, 153},
-}};
-
-// The skin tone previews, 425 + tone index.
-inline constexpr int kTonePreviewFirst = 425;
-
 }  // namespace shell::keyboard

@@ -17,6 +17,7 @@
 #include "shell/keyboard/key_frame.h"
 #include "shell/keyboard/key_tables.h"
 #include "shell/keyboard/picture_dib.h"
+#include "shell/panels/skin_tone_dialog.h"
 
 namespace shell::keyboard {
 namespace {
@@ -632,7 +633,7 @@ std::vector<int> KeyboardArtIds() {
         ids.insert(ids.end(), {pose, pose + 1, pose + 2, pose + 3});
     }
     for (int id = kEnterOutline; id <= kEnterFaceFull; ++id) ids.push_back(id);
-    for (int tone = 0; tone < kToneCount; ++tone) ids.push_back(kTonePreviewFirst + tone);
+    for (int tone = 0; tone < kSkinToneCount; ++tone) ids.push_back(kFirstTonePreview + tone);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -653,8 +654,8 @@ QImage RenderKeyboardArt(int id) {
         const int rest = id - (kEnterFaceFull - 3);
         return RenderEnterFace(rest & 1, rest & 2);
     }
-    if (id >= kTonePreviewFirst && id < kTonePreviewFirst + kToneCount) {
-        return RenderTonePreview(id - kTonePreviewFirst);
+    if (id >= kFirstTonePreview && id < kFirstTonePreview + kSkinToneCount) {
+        return RenderTonePreview(id - kFirstTonePreview);
     }
     // Hand poses come as picture and mask pairs: an even id is the picture, the odd one after
     // it its mask.

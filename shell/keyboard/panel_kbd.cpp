@@ -12,6 +12,7 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/keyboard/keyboard_art.h"
 #include "shell/keyboard/picture_dib.h"
+#include "shell/screens/screen_registry.h"
 #include "shell/speech/speech_state.h"
 #include "shell/utility/texts.h"
 
@@ -96,6 +97,11 @@ void RegisterKeyboardPictures() {
     for (int id : KeyboardArtIds()) {
         resources::RegisterPicture(id, [id] { return RenderKeyboardArt(id); });
     }
+}
+
+void RegisterKeyboardPanel() {
+    RegisterKeyboardPictures();
+    SetKeyboardPanelFactory([] { return std::make_unique<CPanelKbd>(); });
 }
 
 CPanelKbd::CPanelKbd(QWidget* parent) : CPanel(parent), m_canvas(kCanvasWidth, kCanvasHeight) {

@@ -119,5 +119,7 @@ keyboard::PictureSource& KeyboardPictures();
 
 // Registers the keyboard, hand, Enter and tone preview pictures with the picture registry.
 void RegisterKeyboardPictures();
+// The keyboard's pictures, and CPanelKbd as the keyboard panel that screens create.
+void RegisterKeyboardPanel();
 
 }  // namespace shell

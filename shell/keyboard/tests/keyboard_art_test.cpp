@@ -12,6 +12,7 @@
 
 #include "resources/pictures/pictures.h"
 #include "shell/keyboard/key_tables.h"
+#include "shell/panels/skin_tone_dialog.h"
 #include "shell/keyboard/panel_kbd.h"
 
 namespace shell::keyboard {
@@ -40,7 +41,7 @@ std::set<int> NamedPictures() {
             ids.insert({kKeyGeometry[row].pictureId, kKeyGeometry[row].pictureId + 1});
         }
     }
-    for (int tone = 0; tone < kToneCount; ++tone) ids.insert(kTonePreviewFirst + tone);
+    for (int tone = 0; tone < kSkinToneCount; ++tone) ids.insert(kFirstTonePreview + tone);
     return ids;
 }
 
@@ -149,9 +150,9 @@ TEST_F(KeyboardArtTest, TonePreviewsShowTheRestingHandInEachTone) {
     // A point on the right palm, three quarters of the way into the preview's scale.
     const QPoint palm(132, 120);
     int previousRed = 256;
-    for (int tone = 0; tone < kToneCount; ++tone) {
+    for (int tone = 0; tone < kSkinToneCount; ++tone) {
         SCOPED_TRACE("tone " + std::to_string(tone));
-        const QImage preview = resources::LoadPicture(kTonePreviewFirst + tone);
+        const QImage preview = resources::LoadPicture(kFirstTonePreview + tone);
         EXPECT_EQ(preview.size(), QSize(228, 150));
         if (const char* folder = std::getenv("DRAVIMOX_GRAB_DIR")) {
             preview.save(QString::fromLocal8Bit(folder) + "/tone_preview_" + QString::number(tone) +
@@ -165,7 +166,7 @@ TEST_F(KeyboardArtTest, TonePreviewsShowTheRestingHandInEachTone) {
             EXPECT_GT(qRed(skin), qBlue(skin));
         } else {
             // The translucent form of the same tint lets the blue-grey background through.
-            const QRgb opaque = resources::LoadPicture(kTonePreviewFirst + tone - 1).pixel(palm);
+            const QRgb opaque = resources::LoadPicture(kFirstTonePreview + tone - 1).pixel(palm);
             EXPECT_GT(qBlue(skin) - qRed(skin), qBlue(opaque) - qRed(opaque));
         }
     }

@@ -20,6 +20,9 @@
 #include "records/records_globals.h"
 #include "resources/pictures/pictures.h"
 #include "shell/keyboard/key_tables.h"
+#include "shell/elements/element_art.h"
+#include "shell/panels/skin_tone_dialog.h"
+#include "shell/screens/testing/fixture_screen.h"
 #include "shell/speech/speech_state.h"
 
 namespace shell {
@@ -430,7 +433,7 @@ TEST_F(PanelKbdTest, EachToneTintsTheHandsAndTranslucentOnesLetTheKeysShow) {
     const QRgb s = hand.pixel(onPanel - OnPanel(rest.overX, rest.overY));
     ASSERT_EQ(qAlpha(s), 255);
     const QRgb d = keyboard.pixel(onPanel);
-    for (int tone = 0; tone < kToneCount; ++tone) {
+    for (int tone = 0; tone < kSkinToneCount; ++tone) {
         SCOPED_TRACE("tone " + std::to_string(tone));
         SetTone(tone);
         CPanelKbd& panel = MakePanel();
@@ -617,6 +620,27 @@ TEST_F(PanelKbdTest, PanelTimerDiesWithThePanel) {
     EXPECT_TRUE(m_view.findChildren<CPanelKbd*>().isEmpty());
 }
 
+// --- The screens' keyboard panel ------------------------------------------------------------
+
+TEST_F(PanelKbdTest, ScreensMakeThisKeyboardInTheirPanelSlot) {
+    RegisterKeyboardPanel();
+    testing::RegisterFixturePictures();
+    RegisterElementPictures();
+    auto screen = std::make_unique<testing::FixtureScreen>(5140, testing::FixtureTable(false),
+                                                           testing::FixtureTable(true));
+    screen->Create("Fixture", true, QRect(0, 0, 526, 398), &m_view, 5140);
+    auto* panel = dynamic_cast<CPanelKbd*>(screen->CreateKeyboardPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(QPoint(63, 250), QPoint(736, 599)));
+    EXPECT_EQ(Grab(*panel), KeyboardPicture());
+    // The view holds its drawing through the panel base.
+    static_cast<CPanel*>(panel)->SuspendDrawing(1);
+    EXPECT_TRUE(panel->IsDrawingSuspended());
+    const QPointer<CPanelKbd> alive(panel);
+    screen.reset();
+    EXPECT_TRUE(alive.isNull()) << "deleted with its screen";
+}
+
 // --- Grabs to look at ------------------------------------------------------------------------
 
 TEST_F(PanelKbdTest, GrabsAtBothSizesAndInEveryTone) {
@@ -628,7 +652,7 @@ TEST_F(PanelKbdTest, GrabsAtBothSizesAndInEveryTone) {
     for (bool large : {true, false}) {
         UseLargeScreen(large);
         const QImage keyboard = KeyboardPicture();
-        for (int tone = 0; tone < kToneCount; ++tone) {
+        for (int tone = 0; tone < kSkinToneCount; ++tone) {
             SetTone(tone);
             for (const Shot& shot : kShots) {
                 SCOPED_TRACE(std::string(shot.name) + " tone " + std::to_string(tone));
