@@ -598,7 +598,7 @@ class ArtPictures final : public PictureSource {
 
 // The preview fills the skin tone dialog's preview button; it shows the part of the keyboard
 // round the right hand at three quarters of its size.
-constexpr QSize kPreviewSize(228, 150);
+constexpr QSize kPreviewSize(272, 172);
 
 QImage RenderTonePreview(int tone) {
     static ArtPictures pictures;
@@ -610,7 +610,7 @@ QImage RenderTonePreview(int tone) {
     const Frame rest = RestFrame();
     ComposeFrame(canvas, pictures, look, &rest, 0);
     const ScreenOffset offset = kLargeScreenOffset;
-    const QRect crop(offset.x + 274, offset.y + 50, kPreviewSize.width() * 4 / 3,
+    const QRect crop(offset.x + 246, offset.y + 50, kPreviewSize.width() * 4 / 3,
                      kPreviewSize.height() * 4 / 3);
     return ImageOfCanvas(canvas)
         .copy(crop)

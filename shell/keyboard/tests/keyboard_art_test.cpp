@@ -12,8 +12,8 @@
 
 #include "resources/pictures/pictures.h"
 #include "shell/keyboard/key_tables.h"
-#include "shell/panels/skin_tone_dialog.h"
 #include "shell/keyboard/panel_kbd.h"
+#include "shell/panels/skin_tone_dialog.h"
 
 namespace shell::keyboard {
 namespace {
@@ -148,12 +148,12 @@ TEST_F(KeyboardArtTest, RestingFingersRunUnderTheirHomeLetters) {
 
 TEST_F(KeyboardArtTest, TonePreviewsShowTheRestingHandInEachTone) {
     // A point on the right palm, three quarters of the way into the preview's scale.
-    const QPoint palm(132, 120);
+    const QPoint palm(153, 120);
     int previousRed = 256;
     for (int tone = 0; tone < kSkinToneCount; ++tone) {
         SCOPED_TRACE("tone " + std::to_string(tone));
         const QImage preview = resources::LoadPicture(kFirstTonePreview + tone);
-        EXPECT_EQ(preview.size(), QSize(228, 150));
+        EXPECT_EQ(preview.size(), QSize(272, 172));
         if (const char* folder = std::getenv("DRAVIMOX_GRAB_DIR")) {
             preview.save(QString::fromLocal8Bit(folder) + "/tone_preview_" + QString::number(tone) +
                          ".png");
