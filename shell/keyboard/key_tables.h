@@ -174,11 +174,15 @@ struct ScreenOffset {
 inline constexpr ScreenOffset kNormalScreenOffset{8, 7};
 inline constexpr ScreenOffset kLargeScreenOffset{25, 29};
 
-// The composed frame, and the panel sizes of the two displays.
+// The composed frame, and where the panel lies in the main view on the two displays.
 inline constexpr int kCanvasWidth = 675;
 inline constexpr int kCanvasHeight = 350;
+inline constexpr int kNormalPanelLeft = 1;
+inline constexpr int kNormalPanelTop = 202;
 inline constexpr int kNormalPanelWidth = 635;
 inline constexpr int kNormalPanelHeight = 278;
+inline constexpr int kLargePanelLeft = 63;
+inline constexpr int kLargePanelTop = 250;
 inline constexpr int kLargePanelWidth = 674;
 inline constexpr int kLargePanelHeight = 350;
 

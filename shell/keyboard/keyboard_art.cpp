@@ -14,6 +14,7 @@
 #include <span>
 #include <string_view>
 
+#include "resources/pictures/pictures.h"
 #include "shell/keyboard/key_frame.h"
 #include "shell/keyboard/key_tables.h"
 #include "shell/keyboard/picture_dib.h"
@@ -33,6 +34,7 @@ const QColor kSkinPressed(236, 196, 170);
 const QColor kNail(255, 244, 240);
 const QColor kNailEdge(226, 186, 172);
 
+constexpr std::string_view kDesktopPicture = "IDB_DESKTOP1B";
 const QColor kBackgroundTop(0xC3, 0xCF, 0xDD);
 const QColor kBackgroundBottom(0xB4, 0xC3, 0xD4);
 const QColor kCase(0x46, 0x52, 0x63);
@@ -232,10 +234,18 @@ QImage RenderKeyboard(bool names, bool colours, bool large) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Round the keyboard: the part of the main view's desktop the panel covers, so that the
+    // panel sits on the desktop without a seam; a plain wash where there is no desktop.
     QLinearGradient wash(0, 0, 0, size.height());
     wash.setColorAt(0, kBackgroundTop);
     wash.setColorAt(1, kBackgroundBottom);
     painter.fillRect(image.rect(), wash);
+    const QImage desktop = resources::LoadPictureByName(kDesktopPicture);
+    if (!desktop.isNull()) {
+        const QPoint place = large ? QPoint(kLargePanelLeft, kLargePanelTop)
+                                   : QPoint(kNormalPanelLeft, kNormalPanelTop);
+        painter.drawImage(QPoint(0, 0), desktop, QRect(place, size));
+    }
 
     painter.translate(offset.x, offset.y);
     const qreal margin = large ? 10 : 6;

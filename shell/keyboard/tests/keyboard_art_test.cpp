@@ -146,6 +146,35 @@ TEST_F(KeyboardArtTest, RestingFingersRunUnderTheirHomeLetters) {
     }
 }
 
+TEST_F(KeyboardArtTest, KeyboardsSitOnThePartOfTheDesktopTheyCover) {
+    // A desktop whose every pixel tells where it is.
+    resources::RegisterPictureByName("IDB_DESKTOP1B", [] {
+        QImage desktop(808, 620, QImage::Format_RGB32);
+        for (int y = 0; y < desktop.height(); ++y) {
+            for (int x = 0; x < desktop.width(); ++x)
+                desktop.setPixel(x, y, qRgb(x % 251, y % 241, 7));
+        }
+        return desktop;
+    });
+    RegisterKeyboardPictures();  // made again, on that desktop
+    const struct {
+        int id;
+        QPoint place;
+    } kCases[] = {{39, {kLargePanelLeft, kLargePanelTop}},
+                  {31, {kNormalPanelLeft, kNormalPanelTop}}};
+    for (const auto& c : kCases) {
+        const QImage keyboard = resources::LoadPicture(c.id);
+        const QImage desktop = resources::LoadPictureByName("IDB_DESKTOP1B");
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(keyboard.width() - 1, 0), QPoint(0, keyboard.height() - 1),
+              QPoint(keyboard.width() - 1, keyboard.height() - 1)}) {
+            EXPECT_EQ(keyboard.pixel(corner), desktop.pixel(corner + c.place)) << c.id;
+        }
+    }
+    resources::RegisterPictureByName("IDB_DESKTOP1B", [] { return QImage(); });
+    RegisterKeyboardPictures();
+}
+
 TEST_F(KeyboardArtTest, TonePreviewsShowTheRestingHandInEachTone) {
     // A point on the right palm, three quarters of the way into the preview's scale.
     const QPoint palm(153, 120);
