@@ -26,6 +26,7 @@
 #include "shell/app/dravimox_view.h"
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
+#include "shell/app/starter_library.h"
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/dialog_record_prompts.h"
 #include "shell/dialogs/dialog_records_ui.h"
@@ -214,6 +215,7 @@ int CDravimoxApp::RunStartUp() {
 
     CheckFirstRun(splash);
     LoadManagementData(splash);
+    if (InstallStarterLibrary() != 0) WriteLogLine("Starter passages could not be installed");
 
     ShowStatus(splash, kIdsStatusFinishing);
     const bool maximized = screen.width() <= 800 && screen.height() <= 600;
