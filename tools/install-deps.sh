@@ -15,6 +15,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     # speech
     libespeak-ng-dev espeak-ng-data
+    # password hashing (libcrypto)
+    libssl-dev
     # fonts: metric twins of Arial and Courier New
     fonts-liberation2 fonts-dejavu-core fontconfig
     # movie maker used by the build

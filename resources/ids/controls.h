@@ -12,3 +12,23 @@ inline constexpr int kIdcExit = 25190;
 inline constexpr int kIdcAboutPictureLeft = 25000;
 inline constexpr int kIdcAboutPictureRight = 24999;
 inline constexpr int kIdcProgramIcon = 28630;
+
+// The module panel and its buttons.
+inline constexpr int kIdcModulePanel = 24590;
+inline constexpr int kIdcModuleHide = 26005;
+inline constexpr int kIdcModuleHome = 26009;
+inline constexpr int kIdcModulePosture = 26010;
+inline constexpr int kIdcModuleFingers = 26011;
+inline constexpr int kIdcModuleLessons = 26012;
+inline constexpr int kIdcModuleSkillCheck = 26013;
+inline constexpr int kIdcModuleTypingForum = 26015;
+// The Change Skin Tone dialog: the tone scroll bar, its preview and the Speak button.
+inline constexpr int kIdcToneScroll = 25037;
+inline constexpr int kIdcTonePreview = 25038;
+inline constexpr int kIdcSpeak = 25208;
+// The typing box of typing tests, Free Typing and skill checks.
+inline constexpr int kIdcTypingBox = 26241;
+// The typing controls of the typing tests, Free Typing and skill checks and their reports.
+inline constexpr int kIdcDisplay = 26240;  // the passage display, or a chart or overlay
+inline constexpr int kIdcTimeBar = 26242;
+inline constexpr int kIdcReportTextBox = 26245;  // a report page's passage or reviewed text

@@ -12,3 +12,6 @@ inline constexpr int kIddMessageOkCancel = 24624;
 inline constexpr int kIddMessageOk = 24625;
 inline constexpr int kIddDelay = 24640;
 inline constexpr int kIddGoBackExit = 24650;
+
+// Change Skin Tone.
+inline constexpr int kIddSkinTone = 24541;

@@ -21,11 +21,12 @@
 #include "resources/dialogs/shell_dialogs.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/strings.h"
+#include "resources/menus/shell_menus.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_view.h"
-#include "shell/app/frame_menus.h"
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
+#include "shell/app/starter_library.h"
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/dialog_record_prompts.h"
 #include "shell/dialogs/dialog_records_ui.h"
@@ -108,7 +109,8 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
         m_media = m_ownMedia.get();
     }
     resources::RegisterShellDialogs();
-    RegisterShellMenus();
+    RegisterShellPictures();
+    resources::RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
@@ -210,6 +212,7 @@ int CDravimoxApp::RunStartUp() {
 
     CheckFirstRun(splash);
     LoadManagementData(splash);
+    if (InstallStarterLibrary() != 0) WriteLogLine("Starter passages could not be installed");
 
     ShowStatus(splash, kIdsStatusFinishing);
     const bool maximized = screen.width() <= 800 && screen.height() <= 600;

@@ -9,9 +9,10 @@
 
 #include "platform/ui/window.h"
 #include "resources/ids/commands.h"
+#include "resources/menus/shell_menus.h"
 #include "shell/app/dravimox_view.h"
-#include "shell/app/frame_menus.h"
 #include "shell/app/tests/app_test_support.h"
+#include "shell/screens/tvc_screen.h"
 
 namespace shell {
 namespace {
@@ -63,7 +64,7 @@ TEST(MainFrameTest, ThePrintPreviewFlagLetsTheFrameBeResized) {
 }
 
 TEST(MainFrameTest, TheStartupMenuShowsItsItemsAndGreysThoseNothingHandles) {
-    RegisterShellMenus();
+    resources::RegisterShellMenus();
     CMainFrameSDI frame;
     frame.Create();
     frame.View()->SetFrameMenu(kMenuStartup);
@@ -98,7 +99,7 @@ TEST(MainFrameTest, TheStartupNewButtonCommandEndsQuietlyAtTheFrame) {
 
 TEST(MainFrameTest, TheViewShowsTheBlankFirstScreenCentred) {
     ScopedEnv screen("DRAVIMOX_SCREEN", "1024x768");
-    RegisterShellMenus();
+    resources::RegisterShellMenus();
     CMainFrameSDI frame;
     frame.Create();
     frame.show();
