@@ -74,11 +74,12 @@ int CTalkListBox::RowAt(QPoint point) const {
 }
 
 void CTalkListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Whether the row was the selected one is taken before the list's own handling, which
+    // would select a row that a double click reaches without a first click.
+    const int row = event->button() == Qt::LeftButton ? RowAt(event->position().toPoint()) : -1;
+    const bool chosen = row >= 0 && row == currentRow() && item(row)->isSelected();
     QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const int row = RowAt(event->position().toPoint());
-    if (row < 0 || row != currentRow() || !item(row)->isSelected()) return;
-    platform::PostCommand(ScreenOf(this), kCmdListDoubleClick, 0, this);
+    if (chosen) platform::PostCommand(ScreenOf(this), kCmdListDoubleClick, 0, this);
 }
 
 void CTalkListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -138,7 +139,12 @@ CTitleTipCheckList::CTitleTipCheckList(QWidget* parent)
     connect(this, &QListWidget::itemSelectionChanged, this, hide);
 }
 
-CTitleTipCheckList::~CTitleTipCheckList() { delete m_tip; }
+CTitleTipCheckList::~CTitleTipCheckList() {
+    // The list's own destruction empties the model; the tip is gone by then.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+    delete m_tip;
+}
 
 QRect CTitleTipCheckList::FullItemRect(int row) const { return visualRect(model()->index(row, 0)); }
 
@@ -220,7 +226,7 @@ CIndexListBox::CIndexListBox(QWidget* parent) : CTitleTipCheckList(parent) {
 
 QRect CIndexListBox::FullItemRect(int row) const {
     QRect rect = visualRect(model()->index(row, 0));
-    rect.translate(kCheckBoxWidth, 0);
+    rect.setLeft(rect.left() + kCheckBoxWidth);
     const int textWidth = fontMetrics().horizontalAdvance(item(row)->text()) + 2 * kTextMargin;
     if (textWidth > rect.width()) rect.setWidth(textWidth);
     return rect;

@@ -63,8 +63,8 @@ class CTitleTipCheckList : public QListWidget {
     explicit CTitleTipCheckList(QWidget* parent = nullptr);
     ~CTitleTipCheckList() override;
 
-    // A row's whole rectangle (past the check box, as wide as its text) and the part of it
-    // the list shows, in viewport coordinates.
+    // A row's whole rectangle (the text area past the check box, widened to the text) and the
+    // part of it the list shows, in viewport coordinates.
     virtual QRect FullItemRect(int row) const;
     QRect VisibleItemRect(int row) const;
     // Draws the row into the painter at rect (the list and the tip share it).
