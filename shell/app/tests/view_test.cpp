@@ -35,6 +35,7 @@
 #include "shell/screens/switch_table.h"
 #include "shell/screens/testing/fixture_screen.h"
 #include "shell/speech/speaker.h"
+#include "shell/speech/testing/real_speech.h"
 #include "shell/utility/data_folders.h"
 #include "shell/utility/texts.h"
 
@@ -80,9 +81,6 @@ class ViewTest : public ::testing::Test {
     }
     void TearDown() override {
         m_frame.reset();
-        if (m_keeper) m_keeper->Close();
-        m_keeper.reset();
-        SetSpeechEngineKind(kSpeechEngineNone);
         SetManagementAccessHandlers({});
         SetKeyboardPanelFactory({});
     }
@@ -101,22 +99,13 @@ class ViewTest : public ::testing::Test {
     FixtureScreen& Current() { return static_cast<FixtureScreen&>(*View().CurrentScreen()); }
     void Deliver() { QCoreApplication::sendPostedEvents(); }
 
-    // Real speech through espeak-ng, kept open by a facade; false without a voice.
-    bool UseSpeech(int mode) {
-        if (!m_keeper) {
-            if (ChooseSpeechEngine() != 1) return false;
-            m_keeper.emplace();
-        }
-        records::CurrentSettings().m_speechAvailable = 1;
-        records::CurrentSettings().m_values.speech[0] = mode;
-        return true;
-    }
+    bool UseSpeech(int mode) { return m_speech.Use(mode); }
 
     testing::ProgramFolder m_folder;
     std::optional<testing::ScopedEnv> m_screen;
     records::CDravimoxDoc m_record;
     std::unique_ptr<CMainFrameSDI> m_frame;
-    std::optional<CSpeaker> m_keeper;
+    testing::RealSpeech m_speech;
 };
 
 TEST_F(ViewTest, EveryScreenIdIsBuiltAsItsTableRowSays) {
@@ -220,7 +209,8 @@ TEST_F(ViewTest, TheMainMenuTakesTheRecordsVoiceAndTheFirstScreenTheSavedOne) {
     if (voices.size() < 2) GTEST_SKIP() << "one voice only";
     VoiceModeId id{};
     std::string name;
-    ASSERT_EQ(m_keeper->Open(id, name), 1) << "a voice is selected only while speech is open";
+    ASSERT_EQ(m_speech.Keeper().Open(id, name), 1)
+        << "a voice is selected only while speech is open";
     SavedVoiceName() = voices[0].name;
     m_record.m_voiceName = voices[1].name;
     const platform::SpeechService& service = platform::SpeechService::Shared();

@@ -28,6 +28,7 @@
 #include "shell/elements/talking_buttons.h"
 #include "shell/speech/speaker.h"
 #include "shell/speech/speech_state.h"
+#include "shell/speech/testing/real_speech.h"
 
 namespace shell {
 namespace {
@@ -109,23 +110,11 @@ class ElementsTest : public ::testing::Test {
     }
     void TearDown() override {
         platform::SoundPlayer::Shared().Stop();
-        if (m_keeper) m_keeper->Close();
-        m_keeper.reset();
-        SetSpeechEngineKind(kSpeechEngineNone);
         records::CurrentSettings().m_speechAvailable = 0;
         records::CurrentSettings().m_values.speech = {2, 1};
     }
 
-    // Real speech through espeak-ng, kept open by a facade; false without a voice.
-    bool UseSpeech(int mode) {
-        if (!m_keeper) {
-            if (ChooseSpeechEngine() != 1) return false;
-            m_keeper.emplace();
-        }
-        records::CurrentSettings().m_speechAvailable = 1;
-        records::CurrentSettings().m_values.speech[0] = mode;
-        return true;
-    }
+    bool UseSpeech(int mode) { return m_speech.Use(mode); }
 
     // What the action added to the audio capture once every sound it started has ended.
     platform::PcmSamples Played(const std::function<void()>& action) {
@@ -139,7 +128,7 @@ class ElementsTest : public ::testing::Test {
     QWidget* Panel() { return &m_host.panel; }
 
     HostScreen m_host;
-    std::optional<CSpeaker> m_keeper;
+    testing::RealSpeech m_speech;
 };
 
 TEST_F(ElementsTest, BitmapButtonsReactByTheirCaptionPlacement) {

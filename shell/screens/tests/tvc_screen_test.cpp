@@ -17,6 +17,7 @@
 #include "shell/panels/panel.h"
 #include "shell/screens/testing/fixture_screen.h"
 #include "shell/speech/speaker.h"
+#include "shell/speech/testing/real_speech.h"
 #include "shell/utility/texts.h"
 
 namespace shell {
@@ -52,9 +53,6 @@ class ScreenTest : public ::testing::Test {
         RegisterPanelPictures();
     }
     void TearDown() override {
-        m_keeper.reset();
-        SetSpeechEngineKind(kSpeechEngineNone);
-        records::CurrentSettings().m_speechAvailable = 0;
         records::CurrentSettings().m_values.speech = {2, 1};
         records::CurrentSettings().m_values.speechAlert = {1, 1};
     }
@@ -66,18 +64,9 @@ class ScreenTest : public ::testing::Test {
         return screen;
     }
 
-    // Real speech through espeak-ng, kept open by a facade; false without a voice.
-    bool UseSpeech() {
-        if (!m_keeper) {
-            if (ChooseSpeechEngine() != 1) return false;
-            m_keeper.emplace();
-        }
-        records::CurrentSettings().m_speechAvailable = 1;
-        records::CurrentSettings().m_values.speech[0] = kSpeechModeOnRequest;
-        return true;
-    }
+    bool UseSpeech() { return m_speech.Use(kSpeechModeOnRequest); }
 
-    std::optional<CSpeaker> m_keeper;
+    testing::RealSpeech m_speech;
 };
 
 // Strings of the shell's table used as label texts.
@@ -263,7 +252,7 @@ TEST_F(ScreenTest, AScreenWithoutLabelsSaysNothingAndLoginScreensAskFirst) {
         TraceFile trace;
         screen->SpeakScreenNow();
         EXPECT_EQ(trace.Lines("speech start").size(), c.speaks ? 1u : 0u) << c.screenId;
-        m_keeper->Stop();
+        m_speech.Keeper().Stop();
     }
 }
 
