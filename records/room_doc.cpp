@@ -1,12 +1,11 @@
 #include "records/room_doc.h"
 
-#include <climits>
 #include <string_view>
 
 #include "platform/core/file.h"
 #include "platform/core/filesystem.h"
 #include "records/document_io.h"
-#include "records/retry_file.h"
+#include "records/numbered_file.h"
 #include "records/tagged_line.h"
 
 namespace records {
@@ -29,8 +28,6 @@ constexpr std::string_view kKeys[kKeyCount] = {"BEGIN",    "VERSION",    "NAME",
                                                "PASSWORD", "ENROLLMENT", "OPTION", "END"};
 
 constexpr LineEnd kLineEnd = LineEnd::kCrLf;
-
-std::string ClassFileName(int number) { return "class" + std::to_string(number) + ".dxm"; }
 
 }  // namespace
 
@@ -134,35 +131,10 @@ int CRoomDoc::Save(const std::string& folder, std::string& fileName) {
 }
 
 int CRoomDoc::CreateNewFile(const std::string& folder, std::string& fileName) {
-    fileName.clear();
-    if (!platform::DirectoryExists(folder)) platform::CreateDirectory(folder);
-    int failures = 0;
-    for (int number = kFirstClassNumber; number < INT_MAX; ++number) {
-        const std::string name = ClassFileName(number);
-        const std::string path = platform::JoinPath(folder, name);
-        if (platform::FileExists(path)) continue;
-        // Create-new fails when another process took the name since the check above: that
-        // counts as a failure and the next number is tried.
-        platform::File created;
-        platform::FileError error;
-        if (!created.Open(
-                path, platform::kModeCreateNew | platform::kModeWrite | platform::kShareExclusive,
-                &error)) {
-            if (++failures >= kClassCreationFailures) return kClassCreationFailures;
-            continue;
-        }
-        CRetryFile file(std::move(created));
-        Archive archive = Archive::ForStoring();
-        Serialize(archive);
-        if (!file.File().WriteString(archive.Bytes(), &error) || !file.Close(&error)) {
-            file.Abort();
-            platform::RemoveFile(path);
-            return SaveResultFromFileError(error);
-        }
-        fileName = name;
-        return 0;
-    }
-    return kClassCreationFailures;
+    Archive archive = Archive::ForStoring();
+    Serialize(archive);
+    return CreateNumberedFile(folder, "class", ".dxm", kFirstClassNumber, kClassCreationFailures,
+                              archive.Bytes(), fileName);
 }
 
 }  // namespace records

@@ -26,6 +26,7 @@
 #include "shell/app/dravimox_view.h"
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
+#include "shell/app/starter_library.h"
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/dialog_record_prompts.h"
 #include "shell/dialogs/dialog_records_ui.h"
@@ -165,7 +166,13 @@ void CDravimoxApp::InstallLogFacts() {
 }
 
 int CDravimoxApp::Run() {
-    if (InitInstance()) QApplication::exec();
+    if (!InitInstance()) {
+        ExitInstance();
+        // A second start has done its job (the running copy stays); any other end of
+        // start-up is a failure the caller can see.
+        return IsFirstInstance() ? 1 : 0;
+    }
+    QApplication::exec();
     return ExitInstance();
 }
 
@@ -205,16 +212,24 @@ int CDravimoxApp::RunStartUp() {
 
     CheckFirstRun(splash);
     LoadManagementData(splash);
+    if (InstallStarterLibrary() != 0) WriteLogLine("Starter passages could not be installed");
 
     ShowStatus(splash, kIdsStatusFinishing);
     const bool maximized = screen.width() <= 800 && screen.height() <= 600;
-    if (!OpenDocument(commandLine.parameters) || !CreateFrame(maximized)) {
+    if (!OpenDocument(commandLine.parameters) || !CreateFrame()) {
         records::ManagementSettings().m_workstation.logErrors = m_savedLogErrors;
         return 0;
     }
     WriteLogLine("Shell Command processed");
     m_frame->RemoveMaximizeBox();
     m_frame->setWindowTitle(platform::QStringFromCp1252(LoadPlainString(kIdsProgramTitle)));
+    // Shown once it has its final buttons and title, so that a window manager maps it once,
+    // in the state it starts in.
+    if (maximized) {
+        m_frame->ShowMaximized();
+    } else {
+        m_frame->show();
+    }
     m_frame->update();
     WriteLogLine("Initialization Completed", "\r\n");
     if (!m_savedLogErrors) WriteLogLine("Ending Log (logging errors turned off)");
@@ -388,18 +403,13 @@ bool CDravimoxApp::OpenDocument(const std::vector<std::string>& parameters) {
     return true;
 }
 
-bool CDravimoxApp::CreateFrame(bool maximized) {
+bool CDravimoxApp::CreateFrame() {
     m_frame = std::make_unique<CMainFrameSDI>();
     m_frame->Create();
     m_frame->BindCommand(kCmdAppAbout, [this](const platform::Command&) { OnAppAbout(); });
     m_frame->SetCloseCheck([this] { return !m_document || m_document->SaveModified(); });
     SetDialogOwnerWindow(m_frame.get());
     m_frame->View()->OnInitialUpdate();
-    if (maximized) {
-        m_frame->ShowMaximized();
-    } else {
-        m_frame->show();
-    }
     return true;
 }
 

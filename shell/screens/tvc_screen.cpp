@@ -9,6 +9,7 @@
 #include "shell/elements/talk_panel.h"
 #include "shell/elements/talking_buttons.h"
 #include "shell/elements/typing_line.h"
+#include "shell/movie/movie_host_wnd.h"
 #include "shell/panels/panel.h"
 #include "shell/screens/screen_globals.h"
 #include "shell/screens/screen_registry.h"
@@ -274,7 +275,10 @@ void CTVCScreen::SetActivityCaption(const std::string& text) {
     }
 }
 
-void CTVCScreen::GoToVRView(int /*node*/, int /*panAngle*/) {}
+void CTVCScreen::GoToVRView(int node, int panAngle) {
+    if (auto* panorama = dynamic_cast<CMovieHostWnd*>(Single(kSinglePanorama)))
+        panorama->SetView(node, panAngle);
+}
 
 // Pacing and sub-screens ----------------------------------------------------------------------
 

@@ -94,8 +94,8 @@ class CTVCScreen : public platform::Window, public ScrollReceiver {
     int SwitchScreenLayout(ScreenTable table);
     void DestroyScreenItems();
     void DestroyPreviousItems();
-    // The movie folder path of the file.
-    std::string GetMoviePath(const std::string& file) const;
+    // The movie folder path of the file (the movie elements open what this names).
+    virtual std::string GetMoviePath(const std::string& file) const;
 
     // Helpers by control ID, searching the window given or the container panel.
     void ShowItems(ScreenTable table);
