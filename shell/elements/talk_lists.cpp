@@ -10,6 +10,7 @@
 #include "platform/ui/font.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window.h"
+#include "resources/ids/commands.h"
 #include "shell/elements/element_support.h"
 
 namespace shell {
@@ -264,11 +265,14 @@ void CIndexListBox::DrawRow(QPainter& painter, int row, const QRect& rect) const
 
 CRelayScrollBar::CRelayScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+    // The bar's own scrolling goes to the screen (the parent of its parent) as the posted
+    // vertical-scroll command with the scroll code.
+    const auto relay = [this](int code) {
         QWidget* panel = parentWidget();
-        QWidget* screen = panel ? panel->parentWidget() : nullptr;
-        auto* receiver = dynamic_cast<ScrollReceiver*>(screen);
-        if (!receiver) return;
+        auto* screen = dynamic_cast<platform::Window*>(panel ? panel->parentWidget() : nullptr);
+        platform::PostCommand(screen, kCmdVerticalScroll, code, this);
+    };
+    connect(this, &QAbstractSlider::actionTriggered, this, [relay](int action) {
         static constexpr struct {
             int qt;
             int code;
@@ -278,14 +282,10 @@ CRelayScrollBar::CRelayScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, par
             {SliderMove, kScrollThumbTrack},      {SliderToMinimum, kScrollTop},
             {SliderToMaximum, kScrollBottom}};
         for (const auto& a : kActions) {
-            if (a.qt == action) receiver->OnVerticalScroll(a.code, sliderPosition(), this);
+            if (a.qt == action) relay(a.code);
         }
     });
-    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
-        QWidget* panel = parentWidget();
-        if (auto* receiver = dynamic_cast<ScrollReceiver*>(panel ? panel->parentWidget() : nullptr))
-            receiver->OnVerticalScroll(kScrollThumbPosition, sliderPosition(), this);
-    });
+    connect(this, &QAbstractSlider::sliderReleased, this, [relay] { relay(kScrollThumbPosition); });
 }
 
 }  // namespace shell

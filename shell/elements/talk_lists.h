@@ -104,7 +104,8 @@ class CIndexListBox : public CTitleTipCheckList {
 };
 
 // A scroll bar inside a container panel whose scrolling goes to the screen (the parent of
-// its parent), when that screen takes relayed scrolling.
+// its parent) as the posted command kCmdVerticalScroll with the scroll code in the high word;
+// the bar is the command's source, for its position.
 class CRelayScrollBar : public QScrollBar {
   public:
     explicit CRelayScrollBar(QWidget* parent = nullptr);

@@ -190,8 +190,6 @@ void CTVCScreen::SetKeyboardBackground(const QImage& desktop) {
     if (m_keyboardPanel) m_keyboardPanel->SetBackgroundPicture(desktop);
 }
 
-void CTVCScreen::OnVerticalScroll(int, int, QWidget*) {}
-
 // Helpers by control ID -----------------------------------------------------------------------
 
 QWidget* CTVCScreen::FindItemById(int id, QWidget* window) const {

@@ -17,6 +17,7 @@
 #include "platform/ui/testing/scripted_modals.h"
 #include "platform/ui/wait.h"
 #include "records/records_globals.h"
+#include "resources/ids/commands.h"
 #include "resources/ids/strings.h"
 #include "resources/pictures/pictures.h"
 #include "resources/strings.h"
@@ -50,7 +51,7 @@ const std::string& CapturePath() {
 
 // A screen as the elements see it: a window holding the container panel, recording the
 // commands and relayed scrolling that reach it.
-class HostScreen : public platform::Window, public ScrollReceiver {
+class HostScreen : public platform::Window {
   public:
     HostScreen() {
         resize(400, 300);
@@ -67,9 +68,6 @@ class HostScreen : public platform::Window, public ScrollReceiver {
         commands.push_back({command.id, command.high});
         return true;
     }
-    void OnVerticalScroll(int action, int position, QWidget*) override {
-        scrolls.push_back({action, position});
-    }
     // Runs the posted commands.
     void Deliver() { QCoreApplication::sendPostedEvents(); }
     // Moves the focus away from the main window, as a click on a control would.
@@ -80,7 +78,6 @@ class HostScreen : public platform::Window, public ScrollReceiver {
     QLineEdit focusTarget;
     QLineEdit elsewhere;
     std::vector<std::pair<int, int>> commands;
-    std::vector<std::pair<int, int>> scrolls;
 };
 
 // A double click as the user makes it: press, release, the double click, release.
@@ -445,9 +442,11 @@ TEST_F(ElementsTest, TheRelayScrollBarsScrollingReachesTheScreen) {
     bar.setRange(0, 10);
     bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     bar.triggerAction(QAbstractSlider::SliderPageStepSub);
-    ASSERT_EQ(m_host.scrolls.size(), 2u);
-    EXPECT_EQ(m_host.scrolls[0].first, kScrollLineDown);
-    EXPECT_EQ(m_host.scrolls[1].first, kScrollPageUp);
+    EXPECT_TRUE(m_host.commands.empty()) << "posted";
+    m_host.Deliver();
+    EXPECT_EQ(m_host.commands,
+              (std::vector<std::pair<int, int>>{{kCmdVerticalScroll, kScrollLineDown},
+                                                {kCmdVerticalScroll, kScrollPageUp}}));
 }
 
 }  // namespace
