@@ -545,6 +545,37 @@ TEST_F(ViewTest, SpeechCommandsSayWhatTheyDo) {
     EXPECT_EQ(trace.Lines("speech start"), std::vector<std::string>{screenText});
 }
 
+TEST_F(ViewTest, AutomaticSpeechReadsTheNewScreenOnlyForStudentsAndTheStudentChoice) {
+    if (!UseSpeech(kSpeechModeAutomatic)) GTEST_SKIP() << "no espeak-ng voice";
+    CDravimoxView& view = Open();
+    const struct {
+        int available;
+        int mode;
+        int target;
+        bool speaks;
+    } kCases[] = {
+        {1, kSpeechModeAutomatic, 5119, true},  {1, kSpeechModeOnRequest, 5119, false},
+        {0, kSpeechModeAutomatic, 5119, false}, {1, kSpeechModeAutomatic, 5107, true},
+        {1, kSpeechModeAutomatic, 5110, false}, {1, kSpeechModeAutomatic, 5120, true},
+    };
+    for (const auto& c : kCases) {
+        view.CreateScreen(5105);
+        records::CurrentSettings().m_speechAvailable = c.available;
+        records::CurrentSettings().m_values.speech[0] = c.mode;
+        if (c.target == 5120) view.CreateScreen(5119);
+        m_speech.Keeper().Stop();
+        ModalScript nothingShown;
+        TraceFile trace;
+        view.CreateScreen(c.target);
+        EXPECT_EQ(trace.Lines("speech start").size(), c.speaks ? 1u : 0u)
+            << c.target << " " << c.mode;
+        if (c.speaks) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !trace.Lines("speech end").empty(); }, 300000))
+                << "the end of the reading is traced too";
+        }
+    }
+}
+
 TEST_F(ViewTest, TheTraceHasALinePerSwitch) {
     TraceFile trace;
     CDravimoxView& view = Open("640x480");
