@@ -15,6 +15,7 @@
 #include "shell/elements/talk_panel.h"
 #include "shell/elements/talking_buttons.h"
 #include "shell/panels/panel.h"
+#include "shell/screens/screen_globals.h"
 #include "shell/screens/testing/fixture_screen.h"
 #include "shell/speech/speaker.h"
 #include "shell/speech/testing/real_speech.h"
@@ -254,6 +255,26 @@ TEST_F(ScreenTest, AScreenWithoutLabelsSaysNothingAndLoginScreensAskFirst) {
         EXPECT_EQ(trace.Lines("speech start").size(), c.speaks ? 1u : 0u) << c.screenId;
         m_speech.Keeper().Stop();
     }
+}
+
+TEST_F(ScreenTest, MovieAndHelpRequestsGoToTheInstalledLaunchers) {
+    const ScreenItem table[] = {
+        {0, 0, 526, 398, 1, kKindContainer, 0, 0, 0, 26205, "", 0, 0, 0, ""},
+        {100, 10, 129, 33, 0, kKindMovieButton, 0, 7013, 0, 26201, "FingersI.mov", 0, 0, 1,
+         "IDB_FIXTURE"},
+    };
+    auto screen = Build(table);
+    screen->PlayScreenMovie();  // nothing installed: nothing happens
+    screen->ShowHelpPage("IGeneral.htm");
+    std::vector<std::string> requests;
+    SetScreenLaunchers({[&](const std::string& page) { requests.push_back("page " + page); },
+                        [&](const std::string& movie) { requests.push_back("movie " + movie); }});
+    screen->PlayScreenMovie();
+    screen->ShowHelpPage("IGeneral.htm");
+    screen->ShowTopicPage("ITopic.htm");
+    SetScreenLaunchers({});
+    EXPECT_EQ(requests, (std::vector<std::string>{"movie FingersI.mov", "page IGeneral.htm",
+                                                  "page ITopic.htm"}));
 }
 
 TEST_F(ScreenTest, StartRoutinesWaitOnAFirstVisitOnly) {
