@@ -60,6 +60,12 @@ inline constexpr int kCmdSecondParagraphLimit = 32793;  // the second paragraph 
 inline constexpr int kCmdVerticalScroll = 277;
 inline constexpr int kScrollLineUp = 0;
 inline constexpr int kScrollLineDown = 1;
+inline constexpr int kScrollPageUp = 2;
+inline constexpr int kScrollPageDown = 3;
+inline constexpr int kScrollThumbPosition = 4;
+inline constexpr int kScrollThumbTrack = 5;
+inline constexpr int kScrollTop = 6;
+inline constexpr int kScrollBottom = 7;
 
 // The report commands: printing, the preview and the page set-up (File menu, toolbar, report
 // screens), the printing font, and the text exports the management screens ask for.
