@@ -42,8 +42,11 @@ class RecordingDevice final : public ReportDevice {
     int LineHeight() const override { return m_metrics.lineHeight; }
     using ReportDevice::TextWidth;
     int TextWidth(std::string_view text, const ReportFont&) const override {
+        ++m_measures;
         return static_cast<int>(text.size()) * m_metrics.charWidth;
     }
+    // How many texts were measured.
+    int Measures() const { return m_measures; }
 
     void DrawText(int x, int y, std::string_view text) override;
     void DrawLine(int x1, int y1, int x2, int y2, int penWidth) override;
@@ -60,6 +63,7 @@ class RecordingDevice final : public ReportDevice {
     RecordingMetrics m_metrics;
     ReportFont m_font{"Arial", -25, 400};
     std::vector<RecordedOp> m_ops;
+    mutable int m_measures = 0;
 };
 
 }  // namespace reports::testing

@@ -350,6 +350,13 @@ TEST_F(ReportEngineTest, WrappedLinesAreMeasuredInTheReportFont) {
     EXPECT_EQ(CountWrappedLines(text, {0, 0, 8 * 30, 0}), 3);
     EXPECT_TRUE(GetWrappedLine(line, text, 8 * 30, 2));
     EXPECT_EQ(line, "four");
+    // The text is laid out once: reading its lines measures nothing more.
+    const std::string paragraph(600, 'x');
+    const int lines = CountWrappedLines(paragraph, {0, 0, 30 * 40, 0});
+    const int measured = m_page.Measures();
+    for (int i = 0; i < lines; ++i) ASSERT_TRUE(GetWrappedLine(line, paragraph, 30 * 40, i));
+    EXPECT_EQ(lines, 15);
+    EXPECT_EQ(m_page.Measures(), measured);
     EndReportFonts(fonts);
 }
 
