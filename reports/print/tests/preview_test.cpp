@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "platform/print/print_preview_pane.h"
+#include "platform/print/testing/print_dialog_answers.h"
 #include "platform/ui/testing/scripted_modals.h"
 #include "reports/print/testing/test_report_job.h"
 #include "reports/print/tests/print_test_support.h"
@@ -97,6 +98,22 @@ TEST_F(PreviewTest, ThePreviewTakesTheViewsPlaceInAResizableFrame) {
     EXPECT_FALSE(MaximizeBox());
     EXPECT_TRUE(FixedSize());
     EXPECT_EQ(m_frame->size(), QSize(808, 620));
+}
+
+TEST_F(PreviewTest, PrintInThePreviewEndsItAndPrintsTheReport) {
+    StartFrame("1024x768");
+    ModalScript script;
+    platform::testing::PrintDialogAnswers printer;
+    script.OnDialog(kIddViewReports).Press(platform::kIdOk);
+    platform::SendCommand(&View(), kCmdShowReport);
+    ASSERT_NE(Cycle().Preview(), nullptr);
+    script.OnDialog(kIddPrintReports).Press(platform::kIdOk);
+    const std::string pdf = TempFile("from-preview.pdf");
+    printer.PrintToPdf(pdf);
+    PaneButton(*Cycle().Preview(), "Print")->click();
+    EXPECT_EQ(Cycle().Preview(), nullptr);
+    EXPECT_TRUE(FixedSize());
+    EXPECT_EQ(testing::PdfInfo(pdf, "Pages"), std::to_string(Cycle().MaxPage()));
 }
 
 TEST_F(PreviewTest, AFrameOfAnEightHundredPixelDisplayGetsNoMaximiseBox) {
