@@ -60,3 +60,59 @@ inline constexpr int kIdsFileInvalid = 1956;
 inline constexpr int kIdsFileNotFound = 1957;
 inline constexpr int kIdsDiskFull = 7314;
 inline constexpr int kIdsRecordNotUpdated = 7315;
+
+// Record files: the choosers' titles and filters.
+inline constexpr int kIdsOpenOldRecordTitle = 2300;
+inline constexpr int kIdsOldRecordFilterName = 2301;
+inline constexpr int kIdsOldRecordFilterPattern = 2302;
+inline constexpr int kIdsOpenRecordTitle = 2303;
+inline constexpr int kIdsRecordFilterName = 2304;
+inline constexpr int kIdsRecordFilterPattern = 2305;
+inline constexpr int kIdsSaveRecordTitle = 2309;
+
+// Check-out and check-in.
+inline constexpr int kIdsCheckedOut = 6630;
+inline constexpr int kIdsCheckedIn = 6631;
+inline constexpr int kIdsNotTheCheckedOutRecord = 6632;
+inline constexpr int kIdsReallyNeverCheckIn = 6636;
+inline constexpr int kIdsReallyCheckInLater = 6637;
+
+// The student's record: summary, practice mode, level descriptions, names, resets.
+inline constexpr int kIdsSummaryPassBlock = 7092;
+inline constexpr int kIdsPracticeModeNotice = 7093;
+inline constexpr int kIdsWpmSuffix = 7094;
+inline constexpr int kIdsAccuracySuffix = 7095;
+inline constexpr int kIdsPracticeLight = 7096;  // + practice amount
+inline constexpr int kIdsLevelDescription = 7099;
+inline constexpr int kIdsOwnLevelDescription = 7100;
+inline constexpr int kIdsNameTooShort = 7101;
+inline constexpr int kIdsResetForumQuestion = 7112;
+inline constexpr int kIdsChooseLevelWpmSuffix = 7113;
+inline constexpr int kIdsChooseLevelAccuracySuffix = 7114;
+inline constexpr int kIdsChooseLevelPracticeLight = 7115;  // + practice amount
+inline constexpr int kIdsChooseLevelDescription = 7118;
+inline constexpr int kIdsChooseOwnLevelDescription = 7119;
+inline constexpr int kIdsNameAlreadyUsed = 7124;
+inline constexpr int kIdsCannotOpenOrCreateRecord = 7138;
+inline constexpr int kIdsResetLessonsQuestion = 7151;
+inline constexpr int kIdsClassFolderMissing = 7313;
+inline constexpr int kIdsResetSkillChecksQuestion = 7330;
+inline constexpr int kIdsResetOnlyOnMainScreen = 7336;
+
+// What the student's dialogs speak and show beyond their templates.
+inline constexpr int kIdsNewPasswordSpoken = 2400;
+inline constexpr int kIdsNewPasswordBoxSpoken = 2401;
+inline constexpr int kIdsCheckInSpoken = 2402;
+inline constexpr int kIdsFirstNameSpoken = 2403;
+inline constexpr int kIdsLastNameSpoken = 2404;
+inline constexpr int kIdsSummaryNameSpoken = 2405;
+inline constexpr int kIdsSummaryClassSpoken = 2406;
+inline constexpr int kIdsCheckedOutOn = 2407;
+inline constexpr int kIdsLevelSelectedSpoken = 2408;
+inline constexpr int kIdsOwnLevelCriteriaSpoken = 2409;
+inline constexpr int kIdsOwnLevelPracticeSpoken = 2410;
+inline constexpr int kIdsSpeedRequiredSpoken = 2411;
+inline constexpr int kIdsSpeedNotRequiredSpoken = 2412;
+inline constexpr int kIdsAccuracyRequiredSpoken = 2413;
+inline constexpr int kIdsAccuracyNotRequiredSpoken = 2414;
+inline constexpr int kIdsSaveRecordAsTitle = 2415;
