@@ -193,6 +193,38 @@ bool EditChallengeLevel(records::CDravimoxDoc& doc) {
     return true;
 }
 
+WizardOutcome ImportOldRecord(records::CDravimoxDoc& doc, const StudentNameCheck& nameUsed) {
+    doc.SetModifiedFlag(false);
+    doc.DeleteContents();
+    doc.SetPathName({});
+    platform::FileChoice choice;
+    choice.caption = shell::LoadPlainString(kIdsOpenOldRecordTitle);
+    choice.filters = {{shell::LoadPlainString(kIdsOldRecordFilterName),
+                       shell::LoadPlainString(kIdsOldRecordFilterPattern)}};
+    const std::optional<std::string> chosen =
+        platform::ChooseOpenFile(choice, shell::DialogOwnerWindow());
+    if (!chosen) return WizardOutcome::kEnded;
+    doc.m_noPassword = 1;
+    bool opened = false;
+    {
+        // The wizard asks for the new record's password; the old record has none to check.
+        records::ScopedOwnerPasswordSkip imported;
+        opened = doc.OnOpenDocument(*chosen);
+    }
+    if (!opened) {
+        shell::ReportFileError(*chosen, ReportedCodeOfCause(doc.GetLastFileError()));
+        doc.DeleteContents();
+        return WizardOutcome::kEnded;
+    }
+    doc.m_noPassword = 0;
+    const WizardOutcome outcome = RunNewRecordWizard(doc, nameUsed);
+    if (outcome != WizardOutcome::kCompleted) {
+        doc.DeleteContents();
+        doc.SetPathName({});
+    }
+    return outcome;
+}
+
 void ShowStudentSummary(const records::CDravimoxDoc& doc) {
     CStudentSummary dialog;
     dialog.SetDialogFont(StudentDialogFont());
@@ -222,21 +254,24 @@ CheckOutOutcome CheckOutRecord(records::CDravimoxDoc& doc) {
         platform::ChooseSaveFile(choice, shell::DialogOwnerWindow());
     if (!copyPath) return CheckOutOutcome::kNotDone;
 
-    auto restore = [&] {
+    // A failed write leaves no copy behind; a file the copy was to replace keeps its contents
+    // (the write went to its side file).
+    const bool replacing = platform::FileExists(*copyPath);
+    auto undo = [&](const std::string& failedPath) {
+        ReportFailedWrite(doc, failedPath);
         doc.m_checkedOut = previousStatus;
         doc.m_checkOutStamp = previousStamp;
     };
     doc.m_checkOutStamp = platform::Now();
     doc.m_checkedOut = 2;
     if (!doc.OnSaveDocument(*copyPath)) {
-        ReportFailedWrite(doc, *copyPath);
-        restore();
+        undo(*copyPath);
+        if (!replacing) RemoveRecordFiles(*copyPath);
         return CheckOutOutcome::kNotDone;
     }
     doc.m_checkedOut = 1;
     if (!doc.OnSaveDocument(doc.GetPathName())) {
-        ReportFailedWrite(doc, doc.GetPathName());
-        restore();
+        undo(doc.GetPathName());
         RemoveRecordFiles(*copyPath);
         return CheckOutOutcome::kNotDone;
     }

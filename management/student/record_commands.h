@@ -3,6 +3,7 @@
 // Out Record, and the check-in of a main record whose copy is out.
 #pragma once
 
+#include "management/student/new_record_wizard.h"
 #include "records/dravimox_doc.h"
 
 namespace management {
@@ -18,6 +19,12 @@ bool EditStudentName(records::CDravimoxDoc& doc);
 // Edit > Challenge Level, then "Set Your Own" when that level was chosen. True when the level
 // changed; the record is marked modified.
 bool EditChallengeLevel(records::CDravimoxDoc& doc);
+
+// File > Import 3.0 Record: a record of the previous generation, chosen by the student, read
+// into the emptied document without its password steps, then saved as a new record by the
+// wizard. When the wizard ends without a record, the document is emptied again (it is never
+// written over the old file).
+WizardOutcome ImportOldRecord(records::CDravimoxDoc& doc, const StudentNameCheck& nameUsed);
 
 // Student Information.
 void ShowStudentSummary(const records::CDravimoxDoc& doc);

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+#include <csignal>
 #include <string>
 
 #include "platform/core/filesystem.h"
@@ -87,6 +89,29 @@ class StudentTest : public ::testing::Test {
 
   private:
     platform::testing::ScratchFolder m_base;
+};
+
+// Files cannot grow past a few bytes while the object lives, as on a full disk: a write
+// beyond that fails with the disk-full code.
+class ScopedFullDisk {
+  public:
+    ScopedFullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = m_saved;
+        tiny.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~ScopedFullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    ScopedFullDisk(const ScopedFullDisk&) = delete;
+    ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
+
+  private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
 };
 
 // The value of a record file's first line with the key ("<KEY>value").
