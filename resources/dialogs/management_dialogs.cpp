@@ -25,7 +25,7 @@ constexpr int kIdCancel = platform::kIdCancel;
 // layouts leave that font room: texts are tall enough for their lines, buttons for the font.
 
 // The wizard pages (317 x 162 units): the prompt at the top, the buttons in one row at the
-// bottom, Speak apart on the left.
+// bottom, Speak apart on the left. The level pages show the list with the description below.
 constexpr int kPageButtonsY = 138;
 constexpr int kPageButtonHeight = 18;
 
@@ -34,10 +34,10 @@ constexpr ControlTemplate kNameEntry[] = {
      "Type your first and last name and click Next. Your name will be used in printouts and "
      "reports.",
      14, 10, 289, 46},
-    {ControlKind::kStatic, kIdcText2, "First name: ", 14, 66, 80, 14},
-    {ControlKind::kEdit, kIdcFirstName, "", 100, 64, 200, 17, 0, 27},
-    {ControlKind::kStatic, kIdcText3, "Last Name: ", 14, 92, 80, 14},
-    {ControlKind::kEdit, kIdcLastName, "", 100, 90, 200, 17, 0, 27},
+    {ControlKind::kStatic, kIdcText2, "First name: ", 14, 65, 80, 16},
+    {ControlKind::kEdit, kIdcFirstName, "", 100, 63, 200, 19, 0, 27},
+    {ControlKind::kStatic, kIdcText3, "Last Name: ", 14, 93, 80, 16},
+    {ControlKind::kEdit, kIdcLastName, "", 100, 91, 200, 19, 0, 27},
     {ControlKind::kDefPushButton, kIdOk, "Next >>", 182, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
@@ -45,9 +45,9 @@ constexpr ControlTemplate kNameEntry[] = {
 };
 
 constexpr ControlTemplate kNewRecordLevel[] = {
-    {ControlKind::kStatic, kIdcText1, "Choose a challenge level.", 14, 8, 289, 14},
-    {ControlKind::kListBox, kIdcLevelList, "", 14, 28, 120, 100, kStyleNotify},
-    {ControlKind::kStatic, kIdcText6, "", 144, 28, 160, 104},
+    {ControlKind::kStatic, kIdcText1, "Choose a challenge level.", 14, 8, 289, 16},
+    {ControlKind::kListBox, kIdcLevelList, "", 14, 22, 150, 61, kStyleNotify},
+    {ControlKind::kStatic, kIdcText6, "", 14, 86, 289, 44},
     {ControlKind::kDefPushButton, kIdOk, "Next >>", 182, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
@@ -56,12 +56,12 @@ constexpr ControlTemplate kNewRecordLevel[] = {
 
 constexpr ControlTemplate kNewRecordFinish[] = {
     {ControlKind::kStatic, kIdcText1, "Dravimox is about to create a new record called:", 14, 10,
-     289, 14, kStyleCenter},
-    {ControlKind::kStatic, kIdcRecordName, "", 14, 28, 289, 14, kStyleCenter},
-    {ControlKind::kStatic, kIdcText2, "This new record will be saved in:", 14, 54, 289, 14,
+     289, 16, kStyleCenter},
+    {ControlKind::kStatic, kIdcRecordName, "", 14, 28, 289, 16, kStyleCenter},
+    {ControlKind::kStatic, kIdcText2, "This new record will be saved in:", 14, 54, 289, 16,
      kStyleCenter},
-    {ControlKind::kStatic, kIdcClassName, "", 14, 72, 289, 14, kStyleCenter},
-    {ControlKind::kStatic, kIdcText3, "Choose Finish to save the new record.", 14, 100, 289, 14,
+    {ControlKind::kStatic, kIdcClassName, "", 14, 72, 289, 16, kStyleCenter},
+    {ControlKind::kStatic, kIdcText3, "Choose Finish to save the new record.", 14, 100, 289, 16,
      kStyleCenter},
     {ControlKind::kDefPushButton, kIdOk, "Finish", 182, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY, 58, kPageButtonHeight},
@@ -73,8 +73,8 @@ constexpr ControlTemplate kRecordNewPassword[] = {
     {ControlKind::kStatic, kIdcText1,
      "Enter a new password which will be required to access this record (4 to 8 letters).", 14, 10,
      289, 46},
-    {ControlKind::kEdit, kIdcPassword, "", 14, 62, 120, 17, kStylePassword, 8},
-    {ControlKind::kCheckBox, kIdcNoPassword, "Don't require password", 14, 90, 220, 16},
+    {ControlKind::kEdit, kIdcPassword, "", 14, 62, 120, 19, kStylePassword, 8},
+    {ControlKind::kCheckBox, kIdcNoPassword, "Don't require password", 14, 92, 220, 16},
     {ControlKind::kDefPushButton, kIdOk, "Next >>", 182, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
@@ -144,10 +144,10 @@ constexpr ControlTemplate kChangeName[] = {
      "Type your first and last name and click OK. Your name will be used in printouts and "
      "reports.",
      14, 10, 289, 46},
-    {ControlKind::kStatic, kIdcText2, "First name: ", 14, 66, 80, 14},
-    {ControlKind::kEdit, kIdcFirstName, "", 100, 64, 200, 17, 0, 27},
-    {ControlKind::kStatic, kIdcText3, "Last Name: ", 14, 92, 80, 14},
-    {ControlKind::kEdit, kIdcLastName, "", 100, 90, 200, 17, 0, 27},
+    {ControlKind::kStatic, kIdcText2, "First name: ", 14, 65, 80, 16},
+    {ControlKind::kEdit, kIdcFirstName, "", 100, 63, 200, 19, 0, 27},
+    {ControlKind::kStatic, kIdcText3, "Last Name: ", 14, 93, 80, 16},
+    {ControlKind::kEdit, kIdcLastName, "", 100, 91, 200, 19, 0, 27},
     {ControlKind::kDefPushButton, kIdOk, "OK", 182, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58, kPageButtonHeight},
@@ -170,9 +170,9 @@ constexpr ControlTemplate kStudentSummary[] = {
 
 // The challenge level choice (as the wizard's level page).
 constexpr ControlTemplate kChooseLevel[] = {
-    {ControlKind::kStatic, kIdcText1, "Choose a challenge level.", 14, 8, 289, 14},
-    {ControlKind::kListBox, kIdcLevelList, "", 14, 28, 120, 100, kStyleNotify},
-    {ControlKind::kStatic, kIdcText6, "", 144, 28, 160, 104},
+    {ControlKind::kStatic, kIdcText1, "Choose a challenge level.", 14, 8, 289, 16},
+    {ControlKind::kListBox, kIdcLevelList, "", 14, 22, 150, 61, kStyleNotify},
+    {ControlKind::kStatic, kIdcText6, "", 14, 86, 289, 44},
     {ControlKind::kDefPushButton, kIdOk, "OK", 182, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
     {ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58, kPageButtonHeight},
@@ -183,15 +183,15 @@ constexpr ControlTemplate kSetYourOwn[] = {
     {ControlKind::kStatic, kIdcText7,
      "What is required to pass a skill check?\r\nCheck the items and enter the values. ", 14, 8,
      262, 30},
-    {ControlKind::kCheckBox, kIdcAccuracyRequired, "Accuracy:", 14, 46, 68, 16},
-    {ControlKind::kEdit, kIdcAccuracy, "", 86, 45, 36, 17, kStyleNumber, 3},
-    {ControlKind::kStatic, kIdcText2, "%", 126, 47, 12, 14},
-    {ControlKind::kStatic, kIdcText3, "(From 80 to 100)", 142, 47, 130, 14},
-    {ControlKind::kCheckBox, kIdcSpeedRequired, "Speed:", 14, 70, 68, 16},
-    {ControlKind::kEdit, kIdcSpeed, "", 86, 69, 36, 17, kStyleNumber, 3},
-    {ControlKind::kStatic, kIdcText4, "wpm", 126, 71, 40, 14},
+    {ControlKind::kCheckBox, kIdcAccuracyRequired, "Accuracy:", 14, 46, 78, 16},
+    {ControlKind::kEdit, kIdcAccuracy, "", 96, 44, 36, 19, kStyleNumber, 3},
+    {ControlKind::kStatic, kIdcText2, "%", 136, 47, 14, 16},
+    {ControlKind::kStatic, kIdcText3, "(From 80 to 100)", 152, 47, 124, 16},
+    {ControlKind::kCheckBox, kIdcSpeedRequired, "Speed:", 14, 72, 78, 16},
+    {ControlKind::kEdit, kIdcSpeed, "", 96, 70, 36, 19, kStyleNumber, 3},
+    {ControlKind::kStatic, kIdcText4, "wpm", 136, 73, 40, 16},
     {ControlKind::kStatic, kIdcText6, "How much practice should be provided in Lessons?", 14, 96,
-     262, 28},
+     262, 30},
     {ControlKind::kRadioButton, kIdcPracticeLight, "Light", 14, 128, 76, 16, kStyleGroup},
     {ControlKind::kRadioButton, kIdcPracticeMedium, "Medium", 96, 128, 80, 16},
     {ControlKind::kRadioButton, kIdcPracticeHeavy, "Heavy", 182, 128, 80, 16},
