@@ -116,3 +116,5 @@ inline constexpr int kIdsSpeedNotRequiredSpoken = 2412;
 inline constexpr int kIdsAccuracyRequiredSpoken = 2413;
 inline constexpr int kIdsAccuracyNotRequiredSpoken = 2414;
 inline constexpr int kIdsSaveRecordAsTitle = 2415;
+inline constexpr int kIdsLocalDirectoryInUse = 2416;
+inline constexpr int kIdsOpenTitle = 2417;
