@@ -118,3 +118,11 @@ inline constexpr int kIdsAccuracyNotRequiredSpoken = 2414;
 inline constexpr int kIdsSaveRecordAsTitle = 2415;
 inline constexpr int kIdsLocalDirectoryInUse = 2416;
 inline constexpr int kIdsOpenTitle = 2417;
+// Module panel: tips and spoken texts of its buttons.
+inline constexpr int kIdsHidesModuleButtons = 7006;
+inline constexpr int kIdsModuleMainScreen = 7007;
+inline constexpr int kIdsModulePosture = 7008;
+inline constexpr int kIdsModuleFingers = 7009;
+inline constexpr int kIdsModuleLessons = 7010;
+inline constexpr int kIdsModuleSkillCheck = 7011;
+inline constexpr int kIdsModuleTypingForum = 7012;

@@ -32,6 +32,7 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
+#include "shell/panels/panel.h"
 #include "shell/speech/speaker.h"
 #include "shell/utility/data_folders.h"
 #include "shell/utility/texts.h"
@@ -108,6 +109,7 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
         m_media = m_ownMedia.get();
     }
     resources::RegisterShellDialogs();
+    RegisterPanelPictures();
     RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());
