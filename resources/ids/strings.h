@@ -118,6 +118,7 @@ inline constexpr int kIdsAccuracyNotRequiredSpoken = 2414;
 inline constexpr int kIdsSaveRecordAsTitle = 2415;
 inline constexpr int kIdsLocalDirectoryInUse = 2416;
 inline constexpr int kIdsOpenTitle = 2417;
+
 // Module panel: tips and spoken texts of its buttons.
 inline constexpr int kIdsHidesModuleButtons = 7006;
 inline constexpr int kIdsModuleMainScreen = 7007;
