@@ -1,5 +1,10 @@
 #include "resources/dialogs/management_dialogs.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/modal.h"
 #include "resources/ids/controls.h"
@@ -24,82 +29,122 @@ constexpr int kIdCancel = platform::kIdCancel;
 // The student's dialogs show their controls in the program's 19-pixel display font, so the
 // layouts leave that font room: texts are tall enough for their lines, buttons for the font.
 
-// The wizard pages (317 x 162 units): the prompt at the top, the buttons in one row at the
-// bottom, Speak apart on the left. The level pages show the list with the description below.
+// One table of controls made of parts that several dialogs share.
+template <size_t... N>
+constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
+    std::array<ControlTemplate, (N + ...)> all{};
+    size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)),
+      at += N),
+     ...);
+    return all;
+}
+
+template <typename... Controls>
+constexpr auto Part(const Controls&... controls) {
+    return std::array<ControlTemplate, sizeof...(Controls)>{controls...};
+}
+
+// The wizard pages and the dialogs of their size (317 x 162 units): the prompt at the top,
+// the buttons in one row at the bottom, Speak apart on the left.
 constexpr int kPageButtonsY = 138;
 constexpr int kPageButtonHeight = 18;
 
-constexpr ControlTemplate kNameEntry[] = {
-    {ControlKind::kStatic, kIdcText1,
-     "Type your first and last name and click Next. Your name will be used in printouts and "
-     "reports.",
-     14, 10, 289, 46},
-    {ControlKind::kStatic, kIdcText2, "First name: ", 14, 65, 80, 16},
-    {ControlKind::kEdit, kIdcFirstName, "", 100, 63, 200, 19, 0, 27},
-    {ControlKind::kStatic, kIdcText3, "Last Name: ", 14, 93, 80, 16},
-    {ControlKind::kEdit, kIdcLastName, "", 100, 91, 200, 19, 0, 27},
-    {ControlKind::kDefPushButton, kIdOk, "Next >>", 182, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58, kPageButtonHeight},
-};
+constexpr ControlTemplate PagePrompt(std::string_view text, int height) {
+    return {ControlKind::kStatic, kIdcText1, text, 14, 10, 289, height};
+}
 
-constexpr ControlTemplate kNewRecordLevel[] = {
-    {ControlKind::kStatic, kIdcText1, "Choose a challenge level.", 14, 8, 289, 16},
-    {ControlKind::kListBox, kIdcLevelList, "", 14, 22, 150, 61, kStyleNotify},
-    {ControlKind::kStatic, kIdcText6, "", 14, 86, 289, 44},
-    {ControlKind::kDefPushButton, kIdOk, "Next >>", 182, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58, kPageButtonHeight},
-};
+constexpr auto WizardButtons(std::string_view next) {
+    return Part(ControlTemplate{ControlKind::kDefPushButton, kIdOk, next, 182, kPageButtonsY, 58,
+                                kPageButtonHeight},
+                ControlTemplate{ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY,
+                                58, kPageButtonHeight},
+                ControlTemplate{ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY,
+                                58, kPageButtonHeight},
+                ControlTemplate{ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58,
+                                kPageButtonHeight});
+}
 
-constexpr ControlTemplate kNewRecordFinish[] = {
-    {ControlKind::kStatic, kIdcText1, "Dravimox is about to create a new record called:", 14, 10,
-     289, 16, kStyleCenter},
-    {ControlKind::kStatic, kIdcRecordName, "", 14, 28, 289, 16, kStyleCenter},
-    {ControlKind::kStatic, kIdcText2, "This new record will be saved in:", 14, 54, 289, 16,
-     kStyleCenter},
-    {ControlKind::kStatic, kIdcClassName, "", 14, 72, 289, 16, kStyleCenter},
-    {ControlKind::kStatic, kIdcText3, "Choose Finish to save the new record.", 14, 100, 289, 16,
-     kStyleCenter},
-    {ControlKind::kDefPushButton, kIdOk, "Finish", 182, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58, kPageButtonHeight},
-};
+constexpr auto PageOkButtons() {
+    return Part(ControlTemplate{ControlKind::kDefPushButton, kIdOk, "OK", 182, kPageButtonsY, 58,
+                                kPageButtonHeight},
+                ControlTemplate{ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY,
+                                58, kPageButtonHeight},
+                ControlTemplate{ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58,
+                                kPageButtonHeight});
+}
 
-constexpr ControlTemplate kRecordNewPassword[] = {
-    {ControlKind::kStatic, kIdcText1,
-     "Enter a new password which will be required to access this record (4 to 8 letters).", 14, 10,
-     289, 46},
-    {ControlKind::kEdit, kIdcPassword, "", 14, 62, 120, 19, kStylePassword, 8},
-    {ControlKind::kCheckBox, kIdcNoPassword, "Don't require password", 14, 92, 220, 16},
-    {ControlKind::kDefPushButton, kIdOk, "Next >>", 182, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcBack, "<< Back", 118, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58, kPageButtonHeight},
-};
+// OK, Cancel and Speak in one row of the smaller dialogs (10 points).
+constexpr auto RowButtons(int x, int y, int width, int step, int height) {
+    return Part(
+        ControlTemplate{ControlKind::kDefPushButton, kIdOk, "OK", x, y, width, height},
+        ControlTemplate{ControlKind::kPushButton, kIdCancel, "Cancel", x + step, y, width, height},
+        ControlTemplate{ControlKind::kPushButton, kIdcSpeak, "Speak", x + 2 * step, y, width,
+                        height});
+}
+
+constexpr auto kNameFields =
+    Part(ControlTemplate{ControlKind::kStatic, kIdcText2, "First name: ", 14, 65, 80, 16},
+         ControlTemplate{ControlKind::kEdit, kIdcFirstName, "", 100, 63, 200, 19, 0, 27},
+         ControlTemplate{ControlKind::kStatic, kIdcText3, "Last Name: ", 14, 93, 80, 16},
+         ControlTemplate{ControlKind::kEdit, kIdcLastName, "", 100, 91, 200, 19, 0, 27});
+
+// The level pages show the list with the description below it.
+constexpr auto kLevelFields = Part(
+    ControlTemplate{ControlKind::kStatic, kIdcText1, "Choose a challenge level.", 14, 8, 289, 16},
+    ControlTemplate{ControlKind::kListBox, kIdcLevelList, "", 14, 22, 150, 61, kStyleNotify},
+    ControlTemplate{ControlKind::kStatic, kIdcText6, "", 14, 86, 289, 44});
+
+constexpr auto kNameEntry = Join(Part(PagePrompt("Type your first and last name and click Next. "
+                                                 "Your name will be used in printouts and reports.",
+                                                 46)),
+                                 kNameFields, WizardButtons("Next >>"));
+
+constexpr auto kChangeName =
+    Join(Part(PagePrompt("Type your first and last name and click OK. "
+                         "Your name will be used in printouts and reports.",
+                         46)),
+         kNameFields, PageOkButtons());
+
+constexpr auto kNewRecordLevel = Join(kLevelFields, WizardButtons("Next >>"));
+constexpr auto kChooseLevel = Join(kLevelFields, PageOkButtons());
+
+constexpr auto kNewRecordFinish = Join(
+    Part(ControlTemplate{ControlKind::kStatic, kIdcText1,
+                         "Dravimox is about to create a new record called:", 14, 10, 289, 16,
+                         kStyleCenter},
+         ControlTemplate{ControlKind::kStatic, kIdcRecordName, "", 14, 28, 289, 16, kStyleCenter},
+         ControlTemplate{ControlKind::kStatic, kIdcText2, "This new record will be saved in:", 14,
+                         54, 289, 16, kStyleCenter},
+         ControlTemplate{ControlKind::kStatic, kIdcClassName, "", 14, 72, 289, 16, kStyleCenter},
+         ControlTemplate{ControlKind::kStatic, kIdcText3, "Choose Finish to save the new record.",
+                         14, 100, 289, 16, kStyleCenter}),
+    WizardButtons("Finish"));
+
+constexpr auto kRecordNewPassword = Join(
+    Part(PagePrompt("Enter a new password which will be required to access this record (4 "
+                    "to 8 letters).",
+                    46),
+         ControlTemplate{ControlKind::kEdit, kIdcPassword, "", 14, 62, 120, 19, kStylePassword, 8},
+         ControlTemplate{ControlKind::kCheckBox, kIdcNoPassword, "Don't require password", 14, 92,
+                         220, 16}),
+    WizardButtons("Next >>"));
 
 // The owner password and its verification (204 x 134 units, 10 points): prompt, entry and
 // one row of buttons.
-constexpr ControlTemplate kRecordPassword[] = {
-    {ControlKind::kStatic, kIdcText1,
-     "^0 is the owner of this Dravimox record. Enter password now.", 10, 8, 184, 60},
-    {ControlKind::kEdit, kIdcPassword, "", 10, 74, 110, 15, kStylePassword, 8},
-    {ControlKind::kDefPushButton, kIdOk, "OK", 10, 108, 56, 16},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 74, 108, 56, 16},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 138, 108, 56, 16},
-};
+constexpr ControlTemplate SmallPrompt(std::string_view text) {
+    return {ControlKind::kStatic, kIdcText1, text, 10, 8, 184, 60};
+}
+constexpr ControlTemplate kSmallPasswordEntry{
+    ControlKind::kEdit, kIdcPassword, "", 10, 74, 110, 15, kStylePassword, 8};
 
-constexpr ControlTemplate kRecordPasswordVerify[] = {
-    {ControlKind::kStatic, kIdcText1, "Verify the password by entering it a second time.", 10, 8,
-     184, 60},
-    {ControlKind::kEdit, kIdcPassword, "", 10, 74, 110, 15, kStylePassword, 8},
-    {ControlKind::kDefPushButton, kIdOk, "OK", 10, 108, 56, 16},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 74, 108, 56, 16},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 138, 108, 56, 16},
-};
+constexpr auto kRecordPassword =
+    Join(Part(SmallPrompt("^0 is the owner of this Dravimox record. Enter password now."),
+              kSmallPasswordEntry),
+         RowButtons(10, 108, 56, 64, 16));
+constexpr auto kRecordPasswordVerify = Join(
+    Part(SmallPrompt("Verify the password by entering it a second time."), kSmallPasswordEntry),
+    RowButtons(10, 108, 56, 64, 16));
 
 // Check-in (220 x 153 units, 10 points): the question, the three choices one below the
 // other, then Cancel and Speak. No button is the default: Enter chooses nothing.
@@ -114,44 +159,25 @@ constexpr ControlTemplate kCheckIn[] = {
 };
 
 // Check-out and its caution (196 x 156 units, 10 points).
-constexpr ControlTemplate kCheckOut[] = {
-    {ControlKind::kStatic, kIdcText1,
-     "Check Out lets you take your record off site for continued work. You will be asked to "
-     "check in the next time you open your main record.",
-     10, 6, 176, 62},
-    {ControlKind::kStatic, kIdcText2,
-     "Open a checked out record using the File menu or by double-clicking the record file. "
-     "Student name and password cannot be changed until the record is checked in.",
-     10, 70, 176, 62},
-    {ControlKind::kDefPushButton, kIdOk, "OK", 10, 136, 54, 16},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 71, 136, 54, 16},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 132, 136, 54, 16},
-};
+constexpr auto kCheckOut = Join(
+    Part(ControlTemplate{ControlKind::kStatic, kIdcText1,
+                         "Check Out lets you take your record off site for continued work. You "
+                         "will be asked to check in the next time you open your main record.",
+                         10, 6, 176, 62},
+         ControlTemplate{ControlKind::kStatic, kIdcText2,
+                         "Open a checked out record using the File menu or by double-clicking "
+                         "the record file. Student name and password cannot be changed until "
+                         "the record is checked in.",
+                         10, 70, 176, 62}),
+    RowButtons(10, 136, 54, 61, 16));
 
-constexpr ControlTemplate kCheckOutCaution[] = {
-    {ControlKind::kStatic, kIdcText1,
-     "Caution. You have checked out your record before but not checked in. If you check out "
-     "now, you will only be able to check in the new record, not the old one.",
-     10, 10, 176, 110},
-    {ControlKind::kDefPushButton, kIdOk, "OK", 10, 136, 54, 16},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 71, 136, 54, 16},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 132, 136, 54, 16},
-};
-
-// The student's name (317 x 162 units, as the wizard's name page).
-constexpr ControlTemplate kChangeName[] = {
-    {ControlKind::kStatic, kIdcText1,
-     "Type your first and last name and click OK. Your name will be used in printouts and "
-     "reports.",
-     14, 10, 289, 46},
-    {ControlKind::kStatic, kIdcText2, "First name: ", 14, 65, 80, 16},
-    {ControlKind::kEdit, kIdcFirstName, "", 100, 63, 200, 19, 0, 27},
-    {ControlKind::kStatic, kIdcText3, "Last Name: ", 14, 93, 80, 16},
-    {ControlKind::kEdit, kIdcLastName, "", 100, 91, 200, 19, 0, 27},
-    {ControlKind::kDefPushButton, kIdOk, "OK", 182, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58, kPageButtonHeight},
-};
+constexpr auto kCheckOutCaution = Join(
+    Part(ControlTemplate{ControlKind::kStatic, kIdcText1,
+                         "Caution. You have checked out your record before but not checked in. "
+                         "If you check out now, you will only be able to check in the new "
+                         "record, not the old one.",
+                         10, 10, 176, 110}),
+    RowButtons(10, 136, 54, 61, 16));
 
 // Student Information (202 x 205 units, 10 points): labels on the left, values beside them,
 // the level with its pass block below.
@@ -166,16 +192,6 @@ constexpr ControlTemplate kStudentSummary[] = {
     {ControlKind::kStatic, kIdcText6, "", 10, 132, 182, 26},
     {ControlKind::kDefPushButton, kIdOk, "OK", 36, 180, 60, 17},
     {ControlKind::kPushButton, kIdcSpeak, "Speak", 106, 180, 60, 17},
-};
-
-// The challenge level choice (as the wizard's level page).
-constexpr ControlTemplate kChooseLevel[] = {
-    {ControlKind::kStatic, kIdcText1, "Choose a challenge level.", 14, 8, 289, 16},
-    {ControlKind::kListBox, kIdcLevelList, "", 14, 22, 150, 61, kStyleNotify},
-    {ControlKind::kStatic, kIdcText6, "", 14, 86, 289, 44},
-    {ControlKind::kDefPushButton, kIdOk, "OK", 182, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 246, kPageButtonsY, 58, kPageButtonHeight},
-    {ControlKind::kPushButton, kIdcSpeak, "Speak", 14, kPageButtonsY, 58, kPageButtonHeight},
 };
 
 // "Set Your Own": the two criteria with their values, then the practice amount.
@@ -202,20 +218,18 @@ constexpr ControlTemplate kSetYourOwn[] = {
 
 // The roster batches' confirmation: Yes to All, Yes, No and Cancel in one row; the two
 // templates differ only in their default button.
-constexpr ControlTemplate kYesToAll[] = {
-    {ControlKind::kStatic, kIdcText1, "", 20, 17, 200, 70},
-    {ControlKind::kPushButton, kIdcYesToAll, "Yes to &All", 10, 92, 50, 14},
-    {ControlKind::kDefPushButton, platform::kIdYes, "&Yes", 70, 92, 50, 14},
-    {ControlKind::kPushButton, platform::kIdNo, "&No", 130, 92, 50, 14},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 190, 92, 50, 14},
-};
-constexpr ControlTemplate kYesToAllNoDefault[] = {
-    {ControlKind::kStatic, kIdcText1, "", 20, 17, 200, 70},
-    {ControlKind::kPushButton, kIdcYesToAll, "Yes to &All", 10, 92, 50, 14},
-    {ControlKind::kPushButton, platform::kIdYes, "&Yes", 70, 92, 50, 14},
-    {ControlKind::kDefPushButton, platform::kIdNo, "&No", 130, 92, 50, 14},
-    {ControlKind::kPushButton, kIdCancel, "Cancel", 190, 92, 50, 14},
-};
+constexpr auto YesToAllControls(bool yesIsDefault) {
+    const ControlKind yes = yesIsDefault ? ControlKind::kDefPushButton : ControlKind::kPushButton;
+    const ControlKind no = yesIsDefault ? ControlKind::kPushButton : ControlKind::kDefPushButton;
+    return Part(
+        ControlTemplate{ControlKind::kStatic, kIdcText1, "", 20, 17, 200, 70},
+        ControlTemplate{ControlKind::kPushButton, kIdcYesToAll, "Yes to &All", 10, 92, 50, 14},
+        ControlTemplate{yes, platform::kIdYes, "&Yes", 70, 92, 50, 14},
+        ControlTemplate{no, platform::kIdNo, "&No", 130, 92, 50, 14},
+        ControlTemplate{ControlKind::kPushButton, kIdCancel, "Cancel", 190, 92, 50, 14});
+}
+constexpr auto kYesToAll = YesToAllControls(true);
+constexpr auto kYesToAllNoDefault = YesToAllControls(false);
 
 constexpr unsigned kCaption = platform::kDialogCaption;
 

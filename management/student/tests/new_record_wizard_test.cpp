@@ -38,6 +38,13 @@ class NewRecordWizardTest : public testing::StudentTest {
     static void AnswerLevel(ModalScript& script, int line) {
         script.OnDialog(kIddNewRecordLevel).Select(kIdcLevelList, line).Press(kIdOk);
     }
+    // Ann Lee with the password "abcd", the level on the line, and Finish.
+    static void AnswerWalk(ModalScript& script, int levelLine) {
+        AnswerNames(script);
+        AnswerPassword(script, "abcd", "abcd");
+        AnswerLevel(script, levelLine);
+        script.OnDialog(kIddNewRecordFinish).Press(kIdOk);
+    }
 
     WizardOutcome Run(const StudentNameCheck& nameUsed = {}) {
         return RunNewRecordWizard(m_doc, nameUsed);
@@ -129,10 +136,7 @@ TEST_F(NewRecordWizardTest, OnlyTheOfferedLevelsAreListedWithTheirOwnIndexes) {
     records::CurrentSettings().m_values.levels[1].offered = 0;
     records::CurrentSettings().m_values.levels[3].offered = 0;
     ModalScript script;
-    AnswerNames(script);
-    AnswerPassword(script, "abcd", "abcd");
-    AnswerLevel(script, 1);
-    script.OnDialog(kIddNewRecordFinish).Press(kIdOk);
+    AnswerWalk(script, 1);
     ASSERT_EQ(Run(), WizardOutcome::kCompleted);
     EXPECT_EQ(RecordValue(m_doc.GetPathName(), "OPTIONLEVEL"), "2");
     EXPECT_EQ(records::CurrentSettings().m_currentLevel, 2);
@@ -156,10 +160,7 @@ TEST_F(NewRecordWizardTest, TheRecordGoesIntoTheClassFolderMadeWhenMissing) {
     records::CurrentClass().m_name = "Room 4";
     records::CurrentClass().m_fileName = "class100.dxm";
     ModalScript script;
-    AnswerNames(script);
-    AnswerPassword(script, "abcd", "abcd");
-    AnswerLevel(script, 0);
-    script.OnDialog(kIddNewRecordFinish).Press(kIdOk);
+    AnswerWalk(script, 0);
     ASSERT_EQ(Run(), WizardOutcome::kCompleted);
     const std::string path = ManagementFolder() + "class100/FILE1000.DX4";
     EXPECT_EQ(m_doc.GetPathName(), path);
@@ -169,10 +170,7 @@ TEST_F(NewRecordWizardTest, TheRecordGoesIntoTheClassFolderMadeWhenMissing) {
 
 TEST_F(NewRecordWizardTest, AFullDiskRemovesTheNewFileAndShowsTheFinishPageAgain) {
     ModalScript script;
-    AnswerNames(script);
-    AnswerPassword(script, "abcd", "abcd");
-    AnswerLevel(script, 0);
-    script.OnDialog(kIddNewRecordFinish).Press(kIdOk);
+    AnswerWalk(script, 0);
     script.OnText("[Process: new student -- Error: 112]").Press(kIdOk);
     script.OnDialog(kIddNewRecordFinish).Press(kIdCancel);
     {
