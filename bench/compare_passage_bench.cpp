@@ -1,7 +1,9 @@
 // Time of one passage comparison on typed texts of up to 5000 characters: clean, with
-// realistic slips, and adversarial. After the benchmarks, each case is run once more with the
-// depth-first alignment search, whose results must be the same, and the ratio is printed.
+// realistic slips, and adversarial, and on megabyte inputs of which only 5000 are compared. After
+// the benchmarks, each case is run once more with the depth-first alignment search, whose results
+// must be the same, and the ratio is printed.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -153,6 +155,10 @@ std::vector<Case> MakeCases() {
     std::string longStop = maker.WithSlips(longWord, 20);
     longStop.resize(longStop.size() / 2);
     cases.push_back({"one 5000-letter word, 2% slips, timed, 50%", longWord, longStop, 1});
+    // Far beyond what a run can type: only the first 5000 characters are compared.
+    const std::string megabyteWord = maker.Garbled(std::string(1 << 20, 'a'));
+    cases.push_back({"one 1 MB word typed for the passage", passage, megabyteWord});
+    cases.push_back({"one 1 MB word typed for itself", megabyteWord, megabyteWord});
     return cases;
 }
 
@@ -255,5 +261,8 @@ int main(int argc, char** argv) {
                     same ? "yes" : "NO");
     }
     std::printf("slowest fast comparison: %.3f ms (goal: under 50 ms)\n", slowest);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory of the whole run: %ld MB\n", usage.ru_maxrss / 1024);
     return allSame ? 0 : 1;
 }

@@ -380,17 +380,22 @@ int CConfigDoc::SaveSettingsFile(const std::string& managementFolder) {
 
 int CConfigDoc::Load(const std::string& path) {
     const LoadOutcome outcome = LoadTaggedFile(path, [this](Archive& a) { Serialize(a); });
-    if (outcome.opened) return outcome.result;
-    m_modified = 1;
-    if (outcome.result == platform::kErrorFileNotFound ||
-        outcome.result == platform::kErrorPathNotFound) {
-        return Save(path);
+    if (outcome.opened) {
+        m_unreadResult = 0;
+        return outcome.result;
     }
-    return outcome.result;
+    if (!IsMissingFileResult(outcome.result)) {
+        m_unreadResult = outcome.result;
+        return outcome.result;
+    }
+    m_unreadResult = 0;
+    m_modified = 1;
+    return Save(path);
 }
 
 int CConfigDoc::Save(const std::string& path) {
     if (m_modified == 0) return 0;
+    if (m_unreadResult != 0) return m_unreadResult;
     return SaveTaggedFile(
         path, platform::kModeCreate | platform::kShareExclusive | platform::kModeReadWrite,
         [this](Archive& a) { Serialize(a); }, [this] { m_modified = 0; });

@@ -112,10 +112,13 @@ class CConfigDoc {
     int LoadSettingsFile(const std::string& managementFolder);
     int SaveSettingsFile(const std::string& managementFolder);
     // Loads the file; a missing file (or folder) is written at once from the values in
-    // memory, and removed again when that write fails; the result is then the save's.
+    // memory, and removed again when that write fails; the result is then the save's. A file
+    // that exists but could not be read (held by another program, unreadable) is left as it
+    // is: the values in memory are not what it holds.
     int Load(const std::string& path);
     // Writes the file only while the record is marked modified; the mark is cleared as soon
-    // as the file is open.
+    // as the file is open. After a load that could not read an existing file, nothing is
+    // written (that load's result is returned) until a load succeeds.
     int Save(const std::string& path);
 
     bool IsModified() const { return m_modified != 0; }
@@ -142,6 +145,7 @@ class CConfigDoc {
     void ApplyKey(int index, std::string_view value, Archive& archive);
 
     int m_modified = 0;
+    int m_unreadResult = 0;  // the result of a load that found the file but could not read it
     std::array<FontSpec, 6> m_fonts;
     FontRole m_screenFont = FontRole::kStandardScreen;
 };

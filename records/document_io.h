@@ -24,6 +24,11 @@ int SaveResultFromFileError(const platform::FileError& error);
 
 using SerializeFunction = std::function<void(Archive&)>;
 
+// True for the open results of a file that does not exist: file or folder not found.
+inline bool IsMissingFileResult(int result) {
+    return result == platform::kErrorFileNotFound || result == platform::kErrorPathNotFound;
+}
+
 struct LoadOutcome {
     int result = 0;
     bool opened = false;  // false: the open failed and the document was not touched

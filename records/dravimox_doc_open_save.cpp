@@ -177,7 +177,7 @@ bool CDravimoxDoc::OnSaveDocument(const std::string& path) {
         return false;
     }
     m_modified = false;
-    if (!InManagementFolder(path)) platform::RemoveFile(MakeSideFileName(path));
+    if (!InManagementFolder(path)) RemoveSideFile(path);
     return true;
 }
 

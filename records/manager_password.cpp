@@ -1,11 +1,11 @@
 #include "records/manager_password.h"
 
-#include <sys/random.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
+#include <climits>
 #include <random>
-#include <vector>
-
-#include "records/sha256.h"
 
 namespace records {
 
@@ -60,15 +60,21 @@ bool ParseHashedForm(std::string_view stored, HashedForm* form) {
            IsHexText(form->saltHex, 2 * kSaltBytes) && IsHexText(form->hashHex, 2 * kHashBytes);
 }
 
+std::string ToHex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0f];
+    }
+    return text;
+}
+
 std::string RandomSalt() {
     std::string salt(kSaltBytes, '\0');
-    size_t filled = 0;
-    while (filled < salt.size()) {
-        const ssize_t n = ::getrandom(salt.data() + filled, salt.size() - filled, 0);
-        if (n <= 0) break;
-        filled += static_cast<size_t>(n);
-    }
-    if (filled < salt.size()) {
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) !=
+        1) {
         std::random_device device;
         for (char& c : salt) c = static_cast<char>(device());
     }
@@ -99,12 +105,27 @@ bool IsHashedPassword(std::string_view stored) {
     return ParseHashedForm(stored, &form);
 }
 
+std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, unsigned iterations,
+                         std::size_t length) {
+    if (password.size() > INT_MAX || salt.size() > INT_MAX || iterations > INT_MAX ||
+        length > INT_MAX) {
+        return {};
+    }
+    std::string key(length, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()),
+                          static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
+                          static_cast<int>(length),
+                          reinterpret_cast<unsigned char*>(key.data())) != 1) {
+        return {};
+    }
+    return key;
+}
+
 std::string HashPasswordWithSalt(std::string_view password, std::string_view salt,
                                  unsigned iterations) {
-    const std::vector<uint8_t> hash =
-        Pbkdf2HmacSha256(FoldPasswordCase(password), salt, iterations, kHashBytes);
-    return std::string(kPrefix) + std::to_string(iterations) + "$" +
-           ToHex(std::span(reinterpret_cast<const uint8_t*>(salt.data()), salt.size())) + "$" +
+    const std::string hash = Pbkdf2Sha256(FoldPasswordCase(password), salt, iterations, kHashBytes);
+    return std::string(kPrefix) + std::to_string(iterations) + "$" + ToHex(salt) + "$" +
            ToHex(hash);
 }
 
@@ -116,13 +137,11 @@ bool VerifyPassword(std::string_view stored, std::string_view typed) {
     HashedForm form;
     if (!ParseHashedForm(stored, &form)) return FoldPasswordCase(stored) == FoldPasswordCase(typed);
     const std::string expected =
-        HashPasswordWithSalt(typed, FromHex(form.saltHex), form.iterations);
-    // Compare without stopping at the first difference.
-    unsigned char difference = expected.size() == stored.size() ? 0 : 1;
-    for (size_t i = 0; i < expected.size() && i < stored.size(); ++i) {
-        difference |= static_cast<unsigned char>(expected[i] ^ stored[i]);
-    }
-    return difference == 0;
+        Pbkdf2Sha256(FoldPasswordCase(typed), FromHex(form.saltHex), form.iterations, kHashBytes);
+    const std::string storedHash = FromHex(form.hashHex);
+    // Compared in constant time, so the time taken tells nothing about the stored hash.
+    return !expected.empty() && expected.size() == storedHash.size() &&
+           CRYPTO_memcmp(expected.data(), storedHash.data(), expected.size()) == 0;
 }
 
 }  // namespace records

@@ -100,28 +100,30 @@ std::string FullPath(const std::string& path) {
     return resolved ? std::string(resolved.get()) : path;
 }
 
-bool IsMissing(int openResult) {
-    return openResult == platform::kErrorFileNotFound || openResult == platform::kErrorPathNotFound;
-}
-
 // The load of one part: the load procedure, then the part's marks as both files want them.
+// Only a missing file is written from the values in memory; a file that is there but could
+// not be read (held by another program, unreadable) is never overwritten with them.
 int LoadPart(const std::string& path, const SerializeFunction& serialize, bool* modified,
-             const bool* forcedSave, const std::function<int()>& saveMissing) {
+             int* unreadResult, const bool* forcedSave, const std::function<int()>& saveMissing) {
     const LoadOutcome outcome = LoadTaggedFile(path, serialize);
     int result = outcome.result;
+    *unreadResult = outcome.opened || IsMissingFileResult(result) ? 0 : result;
     if (outcome.opened) {
         if (result == 0) *modified = false;
-    } else {
+    } else if (IsMissingFileResult(result)) {
         *modified = true;
-        if (IsMissing(result)) result = saveMissing();
+        result = saveMissing();
     }
     if (*forcedSave) *modified = true;
     return result;
 }
 
+// Writes a part marked modified or forced, unless its last load could not read it: then that
+// load's result, and the file keeps what it holds.
 int SavePart(const std::string& path, const SerializeFunction& serialize, bool* modified,
-             bool* forcedSave) {
+             int unreadResult, bool* forcedSave) {
     if (!*modified && !*forcedSave) return 0;
+    if (unreadResult != 0) return unreadResult;
     const int result = SaveTaggedFile(path, kSaveFlags, serialize);
     if (result == 0) *modified = *forcedSave = false;
     return result;
@@ -207,20 +209,20 @@ void CMConfigDoc::WriteWorkstation(Archive& archive) {
 
 int CMConfigDoc::LoadManagerFile(const std::string& path) {
     return LoadPart(
-        path, [this](Archive& a) { SerializeManager(a); }, &m_managerModified,
+        path, [this](Archive& a) { SerializeManager(a); }, &m_managerModified, &m_managerUnread,
         &ForcedSave().manager, [&] { return SaveManagerFile(path); });
 }
 
 int CMConfigDoc::SaveManagerFile(const std::string& path) {
     return SavePart(
-        path, [this](Archive& a) { SerializeManager(a); }, &m_managerModified,
+        path, [this](Archive& a) { SerializeManager(a); }, &m_managerModified, m_managerUnread,
         &ForcedSave().manager);
 }
 
 int CMConfigDoc::LoadWorkstationFile(const std::string& path) {
     const int result = LoadPart(
         path, [this](Archive& a) { SerializeWorkstation(a); }, &m_workstationModified,
-        &ForcedSave().workstation, [&] { return SaveWorkstationFile(path); });
+        &m_workstationUnread, &ForcedSave().workstation, [&] { return SaveWorkstationFile(path); });
     if (result == 0) m_workstationPath = FullPath(path);
     return result;
 }
@@ -228,7 +230,7 @@ int CMConfigDoc::LoadWorkstationFile(const std::string& path) {
 int CMConfigDoc::SaveWorkstationFile(const std::string& path) {
     return SavePart(
         path, [this](Archive& a) { SerializeWorkstation(a); }, &m_workstationModified,
-        &ForcedSave().workstation);
+        m_workstationUnread, &ForcedSave().workstation);
 }
 
 int CMConfigDoc::LoadRemoteWorkstationFile(const std::string& base) {

@@ -58,11 +58,13 @@ class CMConfigDoc : public CConfigDoc {
     virtual void SerializeWorkstation(Archive& archive);
 
     // MANAGER.DXC at path. A missing file (or folder) is written at once from the values in
-    // memory. Whatever happens, the part is then marked modified while its forced-save flag
-    // is set (old keys were migrated).
+    // memory; a file that is there but could not be read (held by another program, or
+    // unreadable) is not, and is not saved over until a load succeeds. Whatever happens, the
+    // part is then marked modified while its forced-save flag is set (old keys were migrated).
     int LoadManagerFile(const std::string& path);
     // Writes only while the part is marked modified or its forced-save flag is set; a good
-    // write clears both.
+    // write clears both. After a load that could not read the file: that load's result, and
+    // nothing is written.
     int SaveManagerFile(const std::string& path);
     // DRAVIMOX.DXP at path, as LoadManagerFile; a good load remembers the file's full path.
     int LoadWorkstationFile(const std::string& path);
@@ -110,6 +112,9 @@ class CMConfigDoc : public CConfigDoc {
 
     bool m_managerModified = false;
     bool m_workstationModified = false;
+    // The result of the last load of each part when it found the file but could not read it.
+    int m_managerUnread = 0;
+    int m_workstationUnread = 0;
     std::string m_passageTitle;
 };
 

@@ -1,5 +1,7 @@
 #include "records/retry_file.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/core/filesystem.h"
@@ -23,6 +25,11 @@ constexpr int kGiveUpSeconds = 300;
 FreeSpaceProbe& InstalledProbe() {
     static FreeSpaceProbe probe;
     return probe;
+}
+
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 // Blocked by another user (or failed without saying why): worth another attempt.
@@ -62,9 +69,6 @@ std::string DelayNoticeSecondText(int seconds) {
            std::to_string(seconds) + " seconds";
 }
 
-CRetryFile::CRetryFile(platform::File&& openFile)
-    : m_file(std::move(openFile)), m_filePath(m_file.Path()) {}
-
 CRetryFile::~CRetryFile() { m_file.Abort(); }
 
 bool CRetryFile::OpenWithRetry(const std::string& path, unsigned flags, platform::FileError* error,
@@ -72,8 +76,7 @@ bool CRetryFile::OpenWithRetry(const std::string& path, unsigned flags, platform
     platform::FileError localError;
     if (!error) error = &localError;
     error->Clear();
-    m_file.Abort();
-    m_sideFile.clear();
+    Abort();
     m_filePath.clear();
 
     RecordsUi& ui = CurrentRecordsUi();
@@ -83,7 +86,6 @@ bool CRetryFile::OpenWithRetry(const std::string& path, unsigned flags, platform
     const bool writing = platform::WantsWrite(flags);
 
     auto open = [&]() {
-        bool isNew = false;
         if (writing) {
             if (!HasFreeSpace(path)) {
                 *error = {platform::FileCause::kNone, platform::kErrorDiskFull};
@@ -91,9 +93,7 @@ bool CRetryFile::OpenWithRetry(const std::string& path, unsigned flags, platform
                                "Too little available storage space");
                 return false;
             }
-            if (!platform::FileExists(path)) {
-                isNew = true;
-            } else if (platform::IsReadOnly(path)) {
+            if (!IsLink(path) && platform::FileExists(path) && platform::IsReadOnly(path)) {
                 platform::SetReadOnly(path, false);
             }
         }
@@ -101,22 +101,17 @@ bool CRetryFile::OpenWithRetry(const std::string& path, unsigned flags, platform
         m_filePath = path;
         if (!writing) return true;
 
-        // The probe succeeded: now open what the writes really go to.
-        m_file.Close();
-        const std::string target = isNew ? path : MakeSideFileName(path);
-        const bool opened =
-            isNew ? m_file.Open(path, flags, error) : OpenSideFile(path, flags, &m_file, error);
-        if (!opened) {
-            // The probe made the new file; an empty file must not stand in for the data.
-            const std::optional<platform::FileStatus> status = platform::GetFileStatus(path);
-            if (isNew && status && status->size == 0) platform::RemoveFile(path);
+        // The file is this save's: now open what the writes really go to.
+        if (!m_save.OpenSideFile(flags, &m_file, error)) {
             if (logging) {
-                WriteAccessLog(target, static_cast<int>(flags), error->sysCode, "(temp) failure");
+                WriteAccessLog(m_save.SideFile(), static_cast<int>(flags), error->sysCode,
+                               "(temp) failure");
             }
+            m_save.Release();
             m_filePath.clear();
             return false;
         }
-        m_sideFile = target;
+        m_sideFile = m_save.SideFile();
         return true;
     };
     const bool opened = open();
@@ -140,7 +135,7 @@ bool CRetryFile::WaitForAccess(const std::string& path, unsigned flags, platform
     bool opened = false;
 
     while (true) {
-        if (m_file.Open(path, probeFlags, error)) {
+        if (Attempt(path, probeFlags, error)) {
             if (errorLogged) WriteAccessLog(path, logFlags, 0, "success");
             opened = true;
             break;
@@ -176,19 +171,39 @@ bool CRetryFile::WaitForAccess(const std::string& path, unsigned flags, platform
     return opened;
 }
 
+bool CRetryFile::Attempt(const std::string& path, unsigned flags, platform::FileError* error) {
+    if (platform::WantsWrite(flags)) return m_save.Take(path, flags, error);
+    if (!RecoverInterruptedExchange(path, error) || !m_file.Open(path, flags, error)) return false;
+    // A save may have put a newer version in place between the open and its lock: the file
+    // read must be the one the name holds now.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(m_file.Handle(), &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        return true;
+    }
+    m_file.Abort();
+    *error = platform::FileErrorFromSysError(platform::kErrorSharingViolation);
+    return false;
+}
+
 bool CRetryFile::Close(platform::FileError* error) {
     if (!m_file.IsOpen()) return true;
     platform::FileError failure;
     const bool writing = platform::WantsWrite(m_file.Flags());
-    if ((writing && !m_file.Flush(&failure)) || !m_file.Close(&failure)) {
+    if (writing && !m_file.Flush(&failure)) {
         // The data may not have reached the device: the side file is not the new version.
         Abort();
         if (error) *error = failure;
         return false;
     }
-    const std::string side = std::exchange(m_sideFile, {});
-    if (side.empty() || side == m_filePath) return true;
-    return ExchangeWithSideFile(m_filePath, side, error);
+    if (m_sideFile.empty()) {
+        if (m_file.Close(&failure)) return true;
+        if (error) *error = failure;
+        return false;
+    }
+    m_sideFile.clear();
+    return m_save.Commit(m_file, error);
 }
 
 void CRetryFile::Abort() {
@@ -197,6 +212,7 @@ void CRetryFile::Abort() {
         platform::RemoveFile(m_sideFile);
         m_sideFile.clear();
     }
+    m_save.Release();
 }
 
 }  // namespace records

@@ -12,6 +12,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/file.h"
+#include "records/side_file.h"
 
 namespace records {
 
@@ -30,9 +31,6 @@ FreeSpaceProbe SetFreeSpaceProbe(FreeSpaceProbe probe);
 class CRetryFile {
   public:
     CRetryFile() = default;
-    // A file around one already open (one made with "create new"): written in place, with
-    // no side file to exchange or delete.
-    explicit CRetryFile(platform::File&& openFile);
     ~CRetryFile();  // closes without exchanging
     CRetryFile(const CRetryFile&) = delete;
     CRetryFile& operator=(const CRetryFile&) = delete;
@@ -40,15 +38,18 @@ class CRetryFile {
     // Opens path with flags, retrying while another user blocks it. logAccess asks for access
     // log lines (written only while the management data's error logging is on). On failure
     // *error holds the cause and system code; too little free space gives code 112 with no
-    // cause.
+    // cause. A write holds the file (SideFileSave) until Close or Abort and writes its side
+    // file, a file not saved before included; with kModeCreateNew an existing file fails
+    // with 80.
     bool OpenWithRetry(const std::string& path, unsigned flags, platform::FileError* error,
                        bool logAccess);
 
-    // Flushes written data to the device and closes; a write that went to the side file is
-    // then exchanged with the file (code 29 when that fails: the file keeps its previous
-    // contents and the side file holds the new ones). A failed flush or close is an Abort.
+    // Flushes written data to the device; a write that went to the side file is then
+    // exchanged with the file (code 29 when that fails: the file keeps its previous contents
+    // and the side file holds the new ones), or becomes a new file; then closes. A failed
+    // flush is an Abort.
     bool Close(platform::FileError* error = nullptr);
-    // Closes without errors and deletes the side file (for a new file, the file itself).
+    // Closes without errors and deletes the side file (for a new file, all it wrote).
     void Abort();
 
     bool IsOpen() const { return m_file.IsOpen(); }
@@ -59,10 +60,12 @@ class CRetryFile {
   private:
     bool WaitForAccess(const std::string& path, unsigned flags, platform::FileError* error,
                        bool logging);
+    bool Attempt(const std::string& path, unsigned flags, platform::FileError* error);
 
     platform::File m_file;
     std::string m_filePath;  // the file's own path
-    std::string m_sideFile;  // the file being written: the side file, or a new file itself
+    std::string m_sideFile;  // the file being written
+    SideFileSave m_save;
 };
 
 // The name of the delay notice: the last folder and the file name, or the whole path when it

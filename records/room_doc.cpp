@@ -32,6 +32,16 @@ constexpr LineEnd kLineEnd = LineEnd::kCrLf;
 
 std::string ClassFileName(int number) { return "class" + std::to_string(number) + ".dxm"; }
 
+bool FileExistsIgnoringCase(const std::string& folder, const std::string& name) {
+    for (const platform::FoundFile& found : platform::FindFiles(folder, name)) {
+        if (!found.isDirectory) return true;
+    }
+    return false;
+}
+
+constexpr unsigned kCreateNewFlags =
+    platform::kModeCreateNew | platform::kModeWrite | platform::kShareExclusive;
+
 }  // namespace
 
 void CRoomDoc::Reset() {
@@ -139,25 +149,29 @@ int CRoomDoc::CreateNewFile(const std::string& folder, std::string& fileName) {
     int failures = 0;
     for (int number = kFirstClassNumber; number < INT_MAX; ++number) {
         const std::string name = ClassFileName(number);
+        // The class lists ignore letter case, so CLASS101.DXM takes the number 101 too.
+        if (FileExistsIgnoringCase(folder, name)) continue;
+        // The new file is written under a side name and takes its own name only when
+        // complete, and only while no other program has taken that name (80): then the next
+        // number is tried, as after any failed creation.
         const std::string path = platform::JoinPath(folder, name);
-        if (platform::FileExists(path)) continue;
-        // Create-new fails when another process took the name since the check above: that
-        // counts as a failure and the next number is tried.
-        platform::File created;
+        CRetryFile file;
         platform::FileError error;
-        if (!created.Open(
-                path, platform::kModeCreateNew | platform::kModeWrite | platform::kShareExclusive,
-                &error)) {
+        if (!file.OpenWithRetry(path, kCreateNewFlags, &error, true)) {
+            if (error.sysCode == platform::kErrorDiskFull) return platform::kErrorDiskFull;
             if (++failures >= kClassCreationFailures) return kClassCreationFailures;
             continue;
         }
-        CRetryFile file(std::move(created));
         Archive archive = Archive::ForStoring();
         Serialize(archive);
-        if (!file.File().WriteString(archive.Bytes(), &error) || !file.Close(&error)) {
+        if (!file.File().WriteString(archive.Bytes(), &error)) {
             file.Abort();
-            platform::RemoveFile(path);
             return SaveResultFromFileError(error);
+        }
+        if (!file.Close(&error)) {
+            if (error.sysCode != platform::kErrorFileExists) return SaveResultFromFileError(error);
+            if (++failures >= kClassCreationFailures) return kClassCreationFailures;
+            continue;
         }
         fileName = name;
         return 0;

@@ -59,10 +59,11 @@ class CRoomDoc {
     // class file in folder instead (CreateNewFile) and gives its name in fileName; the class
     // then remembers that name and folder. 0, 112, 51 or the system code.
     int Save(const std::string& folder, std::string& fileName);
-    // Creates the first free "class" + N + ".dxm" in folder (N from 100 on; the folder is made
-    // when missing) exclusively, so two creations at once never share a number, and writes
-    // the class into it. 0 with the name in fileName; 112 or the system code when the write
-    // fails (the new file is removed); 51 after 51 failed creations.
+    // Creates the first free "class" + N + ".dxm" in folder (N from 100 on, a number whose
+    // name exists in any letter case skipped; the folder is made when missing) exclusively, so
+    // two creations at once never share a number: the class is written under a side name and
+    // takes the class file's name only when complete. 0 with the name in fileName; 112 or the
+    // system code when the write fails (nothing is left behind); 51 after 51 failed creations.
     int CreateNewFile(const std::string& folder, std::string& fileName);
 
     // The class's settings block, made with the defaults on first need.

@@ -8,6 +8,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/file.h"
+#include "records/side_file.h"
 
 namespace records {
 
@@ -18,12 +19,14 @@ class CSafeSaveFile {
     CSafeSaveFile(const CSafeSaveFile&) = delete;
     CSafeSaveFile& operator=(const CSafeSaveFile&) = delete;
 
-    // With a create flag and an existing file, opens its side file with the same flags (and
-    // the file's access rules); otherwise, or when the side file cannot be opened, opens the
-    // file itself. FilePath is the real path either way.
+    // With a create flag, holds the file (SideFileSave) and opens its side file with the same
+    // flags (and an existing file's access rules): a file not saved before takes its name when
+    // closed. When the side file cannot be had, opens the file itself, never through a link at
+    // its name. Without a create flag, opens the file itself. FilePath is the real path either
+    // way.
     bool Open(const std::string& path, unsigned flags, platform::FileError* error = nullptr);
-    // Flushes, closes and, when the side file was written, exchanges it with the file
-    // (code 29 when that fails).
+    // Flushes and, when the side file was written, exchanges it with the file (code 29 when
+    // that fails) or gives it the file's name; then closes.
     bool Close(platform::FileError* error = nullptr);
     // Closes without errors; the side file stays as written so far, the file untouched.
     void Abort();
@@ -37,6 +40,7 @@ class CSafeSaveFile {
     platform::File m_file;
     std::string m_path;
     std::string m_sideFile;  // empty when the file itself is open
+    SideFileSave m_save;
 };
 
 // The base of documents whose own open and save go through the safe-save file.

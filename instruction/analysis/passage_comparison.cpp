@@ -24,9 +24,10 @@ bool FastAligner(std::u16string_view target, std::u16string_view typed, int maxE
 }
 
 // Each 8-bit character becomes the 16-bit unit of the same value and back: the comparison only
-// asks whether units are equal, so no code-page conversion is needed. A 0 byte ends a text.
+// asks whether units are equal, so no code-page conversion is needed. A 0 byte ends a text, and
+// a working text holds at most kTypingTextLimit units: what lies beyond is not compared.
 std::u16string Widen(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
+    text = text.substr(0, std::min(text.find('\0'), kTypingTextLimit));
     std::u16string wide(text.size(), u'\0');
     std::transform(text.begin(), text.end(), wide.begin(),
                    [](char ch) { return char16_t(static_cast<unsigned char>(ch)); });
@@ -58,13 +59,15 @@ void LoadWorkingTexts(TypingTexts& texts, bool upperCase) {
     texts.workingTyped = Widen(upperCase ? UpperCaseLetters(texts.typed) : texts.typed);
 }
 
-// A marked text longer than the text record holds is cut: no half line end and no mark code
-// without characters is left at the cut, and the text ends with the correct mark as usual.
+// A marked text longer than the text record holds (kTypingTextLimit bytes with its
+// terminator) is cut: no half line end and no mark code without characters is left at the
+// cut, and the text ends with the correct mark as usual.
 void LimitMarkedText(std::string& marked) {
-    if (marked.size() <= kTypingTextLimit) {
+    constexpr std::size_t kMaxMarkedBytes = kTypingTextLimit - 1;
+    if (marked.size() <= kMaxMarkedBytes) {
         return;
     }
-    marked.resize(kTypingTextLimit - 1);
+    marked.resize(kMaxMarkedBytes - 1);
     while (!marked.empty() && (marked.back() == '\r' ||
                                (marked.back() >= kMarkCorrect && marked.back() <= kMarkReplaced))) {
         marked.pop_back();
@@ -72,13 +75,14 @@ void LimitMarkedText(std::string& marked) {
     marked.push_back(kMarkCorrect);
 }
 
-// Writes the marked text: a mark code before each stretch, only where the kind changes.
+// Writes the marked text: a mark code before each stretch, only where the kind changes. The
+// working marked text holds at most kTypingTextLimit units; what would follow is dropped.
 class MarkedTextWriter {
   public:
     explicit MarkedTextWriter(std::u16string& out) : m_out(out) {}
 
     void BeginParagraph() {
-        m_out.push_back(kMarkCorrect);
+        Append(char16_t(kMarkCorrect));
         m_kind = kMarkCorrect;
     }
 
@@ -87,27 +91,32 @@ class MarkedTextWriter {
             return;
         }
         if (kind != m_kind) {
-            m_out.push_back(char16_t(kind));
+            Append(char16_t(kind));
             m_kind = kind;
         }
-        m_out.push_back(text[position]);
+        Append(text[position]);
     }
 
     // A paragraph that could not be aligned: the rest of it, always under a fresh mark.
     void PutUnreadable(std::u16string_view rest) {
-        m_out.push_back(kMarkUnreadable);
+        Append(char16_t(kMarkUnreadable));
         m_kind = kMarkUnreadable;
-        m_out.append(rest);
+        Append(rest);
     }
 
     void EndParagraph(int mode) {
         if (m_kind != kMarkCorrect) {
-            m_out.push_back(kMarkCorrect);
+            Append(char16_t(kMarkCorrect));
         }
-        m_out.append(mode == kBlankLineMode ? u"\r\n\r\n" : u"\r\n");
+        Append(mode == kBlankLineMode ? u"\r\n\r\n" : u"\r\n");
     }
 
   private:
+    void Append(char16_t unit) { Append(std::u16string_view(&unit, 1)); }
+    void Append(std::u16string_view units) {
+        m_out.append(units.substr(0, kTypingTextLimit - std::min(m_out.size(), kTypingTextLimit)));
+    }
+
     std::u16string& m_out;
     char m_kind = kMarkCorrect;
 };

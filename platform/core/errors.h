@@ -13,6 +13,7 @@ enum SysError : int {
     kErrorAccessDenied = 5,
     kErrorInvalidHandle = 6,
     kErrorNotEnoughMemory = 8,
+    kErrorInvalidData = 13,
     kErrorNotSameDevice = 17,
     kErrorWriteProtect = 19,
     kErrorWriteFault = 29,

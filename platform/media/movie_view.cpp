@@ -3,7 +3,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
@@ -12,23 +14,40 @@
 #include <QVBoxLayout>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
 
+#include "platform/media/movie_audio.h"
 #include "platform/speech/qt_media_environment.h"
 
 namespace platform {
 
-namespace {
+// The picture area: the latest picture, fitted into the area keeping its proportions.
+class MoviePicture : public QWidget {
+  public:
+    explicit MoviePicture(const MovieView* view)
+        : QWidget(const_cast<MovieView*>(view)), m_view(view) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
-// How long opening may take before the movie counts as unplayable.
-constexpr int kOpenTimeoutMs = 10000;
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        const QImage& picture = m_view->CurrentPicture();
+        if (picture.isNull()) return;
+        QSize size = picture.size().scaled(this->size(), Qt::KeepAspectRatio);
+        QRect target(QPoint(0, 0), size);
+        target.moveCenter(rect().center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, size != picture.size());
+        painter.drawImage(target, picture);
+    }
 
-}  // namespace
+  private:
+    const MovieView* m_view;
+};
 
 MovieView::MovieView(QWidget* parent) : QWidget(parent) {
     SelectQtMediaBackend();
-    m_video = new QVideoWidget(this);
-    m_video->setAspectRatioMode(Qt::KeepAspectRatio);
+    m_pictureArea = new MoviePicture(this);
 
     m_bar = new QWidget(this);
     m_playButton = new QToolButton(m_bar);
@@ -44,7 +63,7 @@ MovieView::MovieView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_video, 1);
+    layout->addWidget(m_pictureArea, 1);
     layout->addWidget(m_bar);
 
     connect(m_playButton, &QToolButton::clicked, this, [this] { IsPlaying() ? Pause() : Play(); });
@@ -54,12 +73,21 @@ MovieView::MovieView(QWidget* parent) : QWidget(parent) {
     UpdateControls();
 }
 
-// Each movie gets a player of its own, so that nothing of a movie that failed (a late error,
-// a half-built pipeline) can reach the next one.
+// Each movie gets a player and a picture sink of its own, so that nothing of a movie that
+// failed (a late error, a half-built pipeline, a picture still in the queue) can reach the
+// next one.
 void MovieView::MakePlayer() {
     DropPlayer();
     m_player = new QMediaPlayer(this);
-    m_player->setVideoOutput(m_video);
+    GiveAudioOutput(*m_player);
+    m_sink = new QVideoSink(this);
+    m_player->setVideoSink(m_sink);
+    // The sink announces pictures while it holds its own lock, so each is taken through the
+    // queue, never inside its signal.
+    QVideoSink* sink = m_sink;
+    connect(
+        m_sink, &QVideoSink::videoFrameChanged, this,
+        [this, sink](const QVideoFrame& frame) { OnFrame(sink, frame); }, Qt::QueuedConnection);
     connect(m_player, &QMediaPlayer::durationChanged, this,
             [this](qint64 duration) { m_position->setRange(0, static_cast<int>(duration)); });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
@@ -74,64 +102,89 @@ void MovieView::MakePlayer() {
 
 MovieView::~MovieView() = default;
 
+void MovieView::OnFrame(QVideoSink* sink, const QVideoFrame& frame) {
+    if (sink != m_sink || !frame.isValid()) return;  // from a movie that has gone
+    QImage picture = frame.toImage();
+    if (picture.isNull()) return;
+    m_picture = std::move(picture);
+    if (m_open && m_naturalSize != m_picture.size()) {
+        m_naturalSize = m_picture.size();
+        updateGeometry();
+        emit NaturalSizeChanged();
+    }
+    m_pictureArea->update();
+    emit PictureShown();
+}
+
 bool MovieView::Open(const QString& path) {
     Close();
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
     MakePlayer();
 
-    // Loading happens in the background; wait for its outcome, then show the first frame,
-    // which also tells the movie's frame size.
+    // Loading happens in the background: first the movie loads, then, when its tracks hold a
+    // picture, the first picture shows and gives the size. Each wait ends at its outcome, or
+    // when the media library has said nothing for the quiet limit; every sign of progress
+    // restarts that.
     QEventLoop loop;
     bool failed = false;
-    auto statusLink = connect(m_player, &QMediaPlayer::mediaStatusChanged, &loop,
-                              [&](QMediaPlayer::MediaStatus status) {
-                                  if (status == QMediaPlayer::InvalidMedia) failed = true;
-                                  if (status != QMediaPlayer::LoadingMedia) loop.quit();
-                              });
-    auto errorLink = connect(m_player, &QMediaPlayer::errorOccurred, &loop, [&] {
+    bool loading = true;
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    connect(&quiet, &QTimer::timeout, &loop, [&] {
         failed = true;
         loop.quit();
     });
-    // The first frame of this movie gives its size. The sink announces frames while it holds
-    // its own lock, so the frame is taken through the queue, never inside its signal.
-    QSize frameSize;
-    auto frameLink = connect(
-        m_video->videoSink(), &QVideoSink::videoFrameChanged, &loop,
-        [&](const QVideoFrame& frame) {
-            if (frameSize.isEmpty() && frame.size().isValid()) {
-                frameSize = frame.size();
-                loop.quit();
-            }
-        },
-        Qt::QueuedConnection);
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, &loop, [&] {
+    const auto progress = [&] { quiet.start(kQuietLimitMs); };
+    QList<QMetaObject::Connection> links;
+    links << connect(m_player, &QMediaPlayer::mediaStatusChanged, &loop,
+                     [&](QMediaPlayer::MediaStatus status) {
+                         progress();
+                         if (status == QMediaPlayer::InvalidMedia) failed = true;
+                         if (failed || (loading && status != QMediaPlayer::LoadingMedia)) {
+                             loop.quit();
+                         }
+                     });
+    links << connect(m_player, &QMediaPlayer::errorOccurred, &loop, [&] {
         failed = true;
         loop.quit();
     });
-    timeout.start(kOpenTimeoutMs);
+    for (auto signal : {&QMediaPlayer::durationChanged, &QMediaPlayer::positionChanged}) {
+        links << connect(m_player, signal, &loop, progress);
+    }
+    for (auto signal : {&QMediaPlayer::hasVideoChanged, &QMediaPlayer::hasAudioChanged}) {
+        links << connect(m_player, signal, &loop, progress);
+    }
+    for (auto signal : {&QMediaPlayer::tracksChanged, &QMediaPlayer::metaDataChanged}) {
+        links << connect(m_player, signal, &loop, progress);
+    }
+    links << connect(this, &MovieView::PictureShown, &loop, [&] {
+        progress();
+        if (!loading) loop.quit();
+    });
 
+    progress();
     m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
+    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    loading = false;
     failed = failed || m_player->mediaStatus() == QMediaPlayer::InvalidMedia ||
              m_player->mediaStatus() == QMediaPlayer::NoMedia;
+    // The movie's own tracks say whether a picture is to come. One that they did not announce
+    // still sizes the view when it shows.
+    const bool picture = !m_player->videoTracks().isEmpty() || m_player->hasVideo();
     if (!failed) {
-        disconnect(statusLink);
         m_player->pause();
-        if (frameSize.isEmpty()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (picture && m_picture.isNull()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    disconnect(statusLink);
-    disconnect(errorLink);
-    disconnect(frameLink);
+    for (const auto& link : links) disconnect(link);
 
-    if (failed || frameSize.isEmpty()) {
+    if (failed || (picture && m_picture.isNull())) {
         DropPlayer();
         return false;
     }
     m_path = path;
-    m_naturalSize = frameSize;
+    m_naturalSize = m_picture.isNull() ? QSize() : m_picture.size();
     m_open = true;
     UpdateControls();
     updateGeometry();
@@ -140,12 +193,17 @@ bool MovieView::Open(const QString& path) {
 
 // The player goes later, not at once, since this may run inside one of its own signals.
 void MovieView::DropPlayer() {
+    m_picture = QImage();
+    m_pictureArea->update();
     if (!m_player) return;
     m_player->stop();
     m_player->disconnect(this);
-    m_player->setVideoOutput(nullptr);
+    m_player->setVideoSink(nullptr);
     m_player->deleteLater();
     m_player = nullptr;
+    m_sink->disconnect(this);
+    m_sink->deleteLater();
+    m_sink = nullptr;
 }
 
 void MovieView::Close() {

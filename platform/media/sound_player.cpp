@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 // A waiting play gives up this long after the sound should have ended, so that a stuck
-// output can never hold the program.
-constexpr int kWaitMarginMs = 2000;
+// output can never hold the program; a busy computer that plays a sound late is not stuck.
+constexpr int kWaitMarginMs = 10'000;
 
 std::optional<PcmSamples> SamplesOfWave(const QByteArray& wave) {
     return ParseWave(std::string_view(wave.constData(), static_cast<size_t>(wave.size())));

@@ -183,6 +183,11 @@ int OnSamples(short* samples, int count, espeak_EVENT* events) {
 
 }  // namespace
 
+std::string SpeechLibraryVersion() {
+    const char* version = espeak_Info(nullptr);
+    return version ? std::string(version) : std::string();
+}
+
 SpeechService::SpeechService(AudioOutput& output, QObject* parent)
     : QObject(parent), m_output(output) {
     connect(&m_output, &AudioOutput::StreamFinished, this, &SpeechService::OnStreamFinished);

@@ -25,6 +25,10 @@ enum class SpeechMarkup {
 
 class SpeechWorker;
 
+// The installed espeak-ng's version text ("1.51"), read without starting it; empty when the
+// library gives none.
+std::string SpeechLibraryVersion();
+
 class SpeechService : public QObject {
     Q_OBJECT
   public:

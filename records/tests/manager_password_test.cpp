@@ -2,31 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "records/sha256.h"
+#include <string>
 
 namespace records {
 namespace {
 
-TEST(Sha256, MatchesPublishedDigests) {
-    struct Case {
-        std::string input;
-        const char* digest;
-    };
-    const Case kCases[] = {
-        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        {std::string(1000000, 'a'),
-         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
-    };
-    for (const Case& c : kCases) {
-        const Sha256Digest digest = Sha256(c.input);
-        EXPECT_EQ(ToHex(digest), c.digest) << c.input.size();
+std::string Hex(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const char c : bytes) {
+        text += kDigits[static_cast<unsigned char>(c) >> 4];
+        text += kDigits[static_cast<unsigned char>(c) & 0x0f];
     }
+    return text;
 }
 
-TEST(Pbkdf2HmacSha256, MatchesPublishedVectors) {
+TEST(Pbkdf2Sha256, MatchesPublishedVectors) {
     struct Case {
         const char* password;
         const char* salt;
@@ -45,10 +36,24 @@ TEST(Pbkdf2HmacSha256, MatchesPublishedVectors) {
          "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
     };
     for (const Case& c : kCases) {
-        const std::vector<uint8_t> key =
-            Pbkdf2HmacSha256(c.password, c.salt, c.iterations, c.length);
-        EXPECT_EQ(ToHex(key), c.key) << c.password;
+        EXPECT_EQ(Hex(Pbkdf2Sha256(c.password, c.salt, c.iterations, c.length)), c.key)
+            << c.password;
     }
+}
+
+TEST(ManagerPassword, AHashStoredByEarlierVersionsStillVerifies) {
+    // Made by the program's own SHA-256 before hashing moved to libcrypto.
+    const std::string stored =
+        "$pbkdf2-sha256$100000$42e441b5c4a51507c9207e50a72ecc81$"
+        "76e7fd3d43ef3ad3bfbf9dd635219a466d48c861ef9c163c4135c43871e6da4f";
+    ASSERT_TRUE(IsHashedPassword(stored));
+    EXPECT_TRUE(VerifyPassword(stored, "kestrel-42"));
+    EXPECT_TRUE(VerifyPassword(stored, "Kestrel-42"));
+    EXPECT_FALSE(VerifyPassword(stored, "Kestrel-43"));
+    EXPECT_EQ(HashPasswordWithSalt(
+                  "Kestrel-42", "\x42\xe4\x41\xb5\xc4\xa5\x15\x07\xc9\x20\x7e\x50\xa7\x2e\xcc\x81",
+                  100'000),
+              stored);
 }
 
 TEST(ManagerPassword, AHashAdmitsThePasswordInAnyLetterCaseOnly) {

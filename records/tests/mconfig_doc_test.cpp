@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/manager_password.h"
+#include "records/testing/scripted_records_ui.h"
 #include "records_test_support.h"
 
 namespace records {
@@ -249,6 +250,61 @@ TEST_F(CMConfigDocTest, ARemoteManagementFolderIsUsedOnlyWhenItExists) {
     WriteFile(base + "/DMOXMGMT/DRAVIMOX.DXP", "<BEGIN2>\r\n<MANAGER>Remote\r\n<END2>\r\n");
     EXPECT_EQ(doc.LoadRemoteWorkstationFile(base + "/"), 0);
     EXPECT_EQ(doc.m_workstation.manager, "Remote");
+}
+
+// Another program holds a file while the user gives up the wait (Escape at the delay
+// notice): the values in memory are then the defaults, and must not replace what the file
+// holds, now or at the save on exit; only a missing file is created from them.
+TEST_F(CMConfigDocTest, AFileThatWasBusyAtItsLoadIsNeverRewrittenFromDefaults) {
+    struct Part {
+        const char* file;
+        const char* contents;
+        int (*load)(CMConfigDoc&, const std::string&);
+        int (*save)(CMConfigDoc&, const std::string&);
+    };
+    const Part kParts[] = {
+        {"MANAGER.DXC", "<BEGIN>\r\n<NEWMOM>1\r\n<HOME>/srv/school\r\n<END>\r\n",
+         [](CMConfigDoc& d, const std::string& p) { return d.LoadManagerFile(p); },
+         [](CMConfigDoc& d, const std::string& p) { return d.SaveManagerFile(p); }},
+        {"DRAVIMOX.DXP", "<BEGIN2>\r\n<MANAGER>Ann Lee\r\n<END2>\r\n",
+         [](CMConfigDoc& d, const std::string& p) { return d.LoadWorkstationFile(p); },
+         [](CMConfigDoc& d, const std::string& p) { return d.SaveWorkstationFile(p); }},
+        {"DRAVIMOX.DXC", "<BEGIN>\r\n<END>\r\n",
+         [](CMConfigDoc& d, const std::string& p) { return d.Load(p); },
+         [](CMConfigDoc& d, const std::string& p) { return d.Save(p); }},
+    };
+    ScriptedRecordsUi ui;
+    ui.SetEscapeRule([](int64_t) { return true; });
+    ScopedRecordsUi installed(&ui);
+    for (const Part& part : kParts) {
+        const std::string path = m_folder / part.file;
+        WriteFile(path, part.contents);
+        CMConfigDoc doc;
+        {
+            platform::File holder;
+            ASSERT_TRUE(holder.Open(path, platform::kModeReadWrite | platform::kShareExclusive));
+            EXPECT_EQ(part.load(doc, path), 32) << part.file;
+            EXPECT_EQ(part.save(doc, path), 0) << part.file << ": nothing changed, nothing written";
+            // Migrated keys force both saves; a part that was not read still keeps its file.
+            ForcedSave() = {true, true};
+            doc.SetModified();
+            doc.SetManagerModified();
+            doc.SetWorkstationModified();
+        }
+        EXPECT_EQ(part.save(doc, path), 32) << part.file;
+        EXPECT_EQ(ReadFile(path), part.contents) << part.file;
+        EXPECT_EQ(Names(m_folder.Path()), std::vector<std::string>{part.file}) << part.file;
+        ForcedSave() = {};
+
+        // Once the file could be read, saves write it again.
+        ASSERT_EQ(part.load(doc, path), 0) << part.file;
+        doc.SetModified();
+        doc.SetManagerModified();
+        doc.SetWorkstationModified();
+        EXPECT_EQ(part.save(doc, path), 0) << part.file;
+        std::filesystem::remove_all(m_folder.Path() + "/" + part.file);
+        std::filesystem::remove(MakeSideFileName(path));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // between tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -98,6 +99,22 @@ class RecordsState {
     Saved m_tz;
     ScratchFolder m_temp;
 };
+
+// Every way a save can change names, for tests that take each.
+inline constexpr ExchangeRoute kExchangeRoutes[] = {
+    ExchangeRoute::kAtomic, ExchangeRoute::kRenamesWithLink, ExchangeRoute::kRenamesWithCopy};
+
+inline std::string ExchangeRouteName(const ::testing::TestParamInfo<ExchangeRoute>& info) {
+    switch (info.param) {
+        case ExchangeRoute::kAtomic:
+            return "Atomic";
+        case ExchangeRoute::kRenamesWithLink:
+            return "RenamesWithLink";
+        case ExchangeRoute::kRenamesWithCopy:
+            return "RenamesWithCopy";
+    }
+    return "Unknown";
+}
 
 // Sets TZ for the life of the object.
 class ScopedTimeZone {

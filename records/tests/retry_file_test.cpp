@@ -7,11 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-
 #include "platform/core/filesystem.h"
 #include "records/document_io.h"
-#include "records/scripted_records_ui.h"
+#include "records/testing/scripted_records_ui.h"
 #include "records_test_support.h"
 
 namespace records {
@@ -81,14 +79,15 @@ TEST_F(RetryFileTest, SaveResultOfAFileError) {
     }
 }
 
-class SaveTwiceTest : public RetryFileTest, public ::testing::WithParamInterface<bool> {};
+class SaveTwiceTest : public RetryFileTest, public ::testing::WithParamInterface<ExchangeRoute> {};
 
 TEST_P(SaveTwiceTest, KeepsThePreviousVersionInTheSideFile) {
-    AllowAtomicExchange(GetParam());
+    SetExchangeRoute(GetParam());
     ASSERT_EQ(SaveText(m_file, "first"), 0);
     EXPECT_EQ(Names(m_folder.Path()), (std::vector<std::string>{"FILE1000.DX4"}))
         << "a first save creates no side file";
     ASSERT_EQ(SaveText(m_file, "second"), 0);
+    WriteFile(m_folder / "FILE1000.XX4", "left by an interrupted save");
     ASSERT_EQ(SaveText(m_file, "third"), 0);
     EXPECT_EQ(ReadFile(m_file), "third");
     EXPECT_EQ(ReadFile(m_folder / "FILE1000.ZX4"), "second");
@@ -96,7 +95,8 @@ TEST_P(SaveTwiceTest, KeepsThePreviousVersionInTheSideFile) {
         << "no temporary XX4 file remains";
 }
 
-INSTANTIATE_TEST_SUITE_P(AtomicAndThreeRenames, SaveTwiceTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EveryRoute, SaveTwiceTest, ::testing::ValuesIn(testing::kExchangeRoutes),
+                         testing::ExchangeRouteName);
 
 TEST_F(RetryFileTest, ReadingNeverTouchesTheSideFile) {
     WriteFile(m_file, "current");
@@ -250,10 +250,11 @@ TEST_F(RetryFileTest, ASideFileThatCannotBeOpenedFailsTheSave) {
                              "\t(temp) failure");
 }
 
-class ExchangeFailureTest : public RetryFileTest, public ::testing::WithParamInterface<bool> {};
+class ExchangeFailureTest : public RetryFileTest,
+                            public ::testing::WithParamInterface<ExchangeRoute> {};
 
 TEST_P(ExchangeFailureTest, AFailedExchangeReports29AndKeepsTheNewContentsAside) {
-    AllowAtomicExchange(GetParam());
+    SetExchangeRoute(GetParam());
     WriteFile(m_file, "old");
     // The file disappears while the save is writing its side file.
     const int result = SaveTaggedFile(m_file, kSaveFlags, [&](Archive& a) {
@@ -264,7 +265,8 @@ TEST_P(ExchangeFailureTest, AFailedExchangeReports29AndKeepsTheNewContentsAside)
     EXPECT_EQ(ReadFile(m_folder / "FILE1000.ZX4"), "new");
 }
 
-INSTANTIATE_TEST_SUITE_P(AtomicAndThreeRenames, ExchangeFailureTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EveryRoute, ExchangeFailureTest,
+                         ::testing::ValuesIn(testing::kExchangeRoutes), testing::ExchangeRouteName);
 
 // A real small volume: a 64 KB tmpfs, mounted where the test may (root, mount allowed).
 class SmallVolumeTest : public RetryFileTest {
@@ -307,47 +309,55 @@ TEST_F(SmallVolumeTest, ARecordLargerThanTheFreeSpaceFailsWith112AndLeavesNoSide
     EXPECT_EQ(Names(m_mount), (std::vector<std::string>{"FILE1000.DX4"}));
 }
 
-// Another process holds the file exclusively for about six seconds.
+// Another process holds the file exclusively until the wait has lasted 7.5 seconds on the
+// scripted clock; then it lets go and says so, and the next attempt succeeds.
 TEST_F(RetryFileTest, ALoadWaitsForAnotherProcessAndSucceeds) {
     WriteFile(m_file, "contents");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    int toHolder[2];
+    int fromHolder[2];
+    ASSERT_EQ(::pipe(toHolder), 0);
+    ASSERT_EQ(::pipe(fromHolder), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         platform::File holder;
-        const bool held = holder.Open(m_file, platform::kModeReadWrite | platform::kShareExclusive);
-        const char byte = held ? 'y' : 'n';
-        (void)::write(ready[1], &byte, 1);
-        ::usleep(6'000'000);
-        ::_exit(0);
+        const char held =
+            holder.Open(m_file, platform::kModeReadWrite | platform::kShareExclusive) ? 'y' : 'n';
+        char go = 0;
+        const bool told = ::write(fromHolder[1], &held, 1) == 1 && ::read(toHolder[0], &go, 1) == 1;
+        holder.Close();
+        const char released = 'r';
+        ::_exit(told && ::write(fromHolder[1], &released, 1) == 1 ? 0 : 1);
     }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    ASSERT_EQ(byte, 'y');
+    char reply = 0;
+    ASSERT_EQ(::read(fromHolder[0], &reply, 1), 1);
+    ASSERT_EQ(reply, 'y');
+    bool released = false;
+    m_ui.SetWaitHook([&](int64_t now) {
+        if (now < 7'500 || released) return;
+        char answer = 0;
+        released = ::write(toHolder[1], "g", 1) == 1 && ::read(fromHolder[0], &answer, 1) == 1 &&
+                   answer == 'r';
+    });
 
-    ScriptedRecordsUi realTime(ScriptedRecordsUi::Clock::kReal);
-    ScopedRecordsUi installed(&realTime);
     const Loaded loaded = LoadText(m_file);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    for (int fd : {toHolder[0], toHolder[1], fromHolder[0], fromHolder[1]}) ::close(fd);
 
+    EXPECT_TRUE(released);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(loaded.result, 0);
     EXPECT_EQ(loaded.text, "contents");
-    EXPECT_GE(realTime.Elapsed(), 5'500);
-    const auto& notices = realTime.Notices();
-    ASSERT_GE(notices.size(), 2u);
-    EXPECT_EQ(notices.front().kind, ScriptedRecordsUi::NoticeEvent::kShow);
-    EXPECT_GE(notices.front().atMilliseconds, 5'000);
-    EXPECT_LT(notices.front().atMilliseconds, 5'600);
-    EXPECT_NE(notices.front().secondText.find("Total delay:  5 seconds"), std::string::npos);
-    for (size_t i = 1; i + 1 < notices.size(); ++i) {
-        EXPECT_NE(notices[i].secondText.find("Total delay:  " + std::to_string(5 + i) + " seconds"),
-                  std::string::npos);
+    const auto& notices = m_ui.Notices();
+    ASSERT_EQ(notices.size(), 4u);
+    EXPECT_EQ(notices[0].kind, ScriptedRecordsUi::NoticeEvent::kShow);
+    EXPECT_GE(notices[0].atMilliseconds, 5'000);
+    EXPECT_LT(notices[0].atMilliseconds, 5'100);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(notices[i].secondText, DelayNoticeSecondText(5 + i)) << i;
     }
-    EXPECT_EQ(notices.back().kind, ScriptedRecordsUi::NoticeEvent::kHide);
+    EXPECT_EQ(notices[3].kind, ScriptedRecordsUi::NoticeEvent::kHide);
     EXPECT_EQ(LogEvents(m_state.LogText()),
               (std::vector<std::string>{"read\t" + m_file + "\t32\tInitial Error",
                                         "read\t" + m_file + "\t0\tsuccess"}));

@@ -194,7 +194,8 @@ TEST_F(ClassFile, NewFilesTakeTheFirstFreeNumber) {
     CRoomDoc room;
     room.m_name = "Third";
     WriteFile(Path("class100.dxm"), "<NAME>a\r\n");
-    WriteFile(Path("class101.dxm"), "<NAME>b\r\n");
+    // Class files copied from elsewhere may be spelt in capitals; the lists ignore case.
+    WriteFile(Path("CLASS101.DXM"), "<NAME>b\r\n");
     WriteFile(Path("class103.dxm"), "<NAME>c\r\n");
     std::string fileName = "stale";
     ASSERT_EQ(room.CreateNewFile(m_folder.Path(), fileName), 0);

@@ -10,7 +10,7 @@
 #include "records/record_session.h"
 #include "records/records_globals.h"
 #include "records/result_rec.h"
-#include "records/scripted_record_prompts.h"
+#include "records/testing/scripted_record_prompts.h"
 #include "records_test_support.h"
 
 namespace records::testing {

@@ -65,6 +65,18 @@ constexpr ControlTemplate kAbout[] = {
      10, platform::kStyleCenter},
 };
 
+// Change Skin Tone: the prompt, the preview of the hands above the tone scroll bar, and the
+// buttons in one row.
+constexpr ControlTemplate kSkinTone[] = {
+    {ControlKind::kStatic, kIdcText1,
+     "Hands can have different skin tone and translucency. Choose a hand display:", 12, 8, 172, 38},
+    {ControlKind::kPushButton, kIdcTonePreview, "", 30, 50, 136, 92},
+    {ControlKind::kScrollBar, kIdcToneScroll, "", 30, 148, 136, 11},
+    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 12, 170, 50, 16},
+    {ControlKind::kPushButton, platform::kIdCancel, "Cancel", 73, 170, 50, 16},
+    {ControlKind::kPushButton, kIdcSpeak, "Speak", 134, 170, 50, 16},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {kIddMessageOk, "", kFace, 8, 300, 170, 0, kMessageOk},
     {kIddMessageOkCancel, "", kFace, 8, 300, 170, 0, kMessageOkCancel},
@@ -75,6 +87,8 @@ constexpr DialogTemplate kTemplates[] = {
     {kIddDelay, "", kFace, 8, 250, 62, 0, kDelay},
     {kIddProcessing, "", kFace, 8, 220, 54, 0, kProcessing},
     {kIddAbout, "", kFace, 8, 260, 172, 0, kAbout},
+    {kIddSkinTone, "Change Skin Tone", kFace, 10, 196, 196,
+     platform::kDialogCaption | platform::kDialogSystemMenu, kSkinTone},
 };
 
 }  // namespace

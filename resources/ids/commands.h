@@ -33,3 +33,19 @@ inline constexpr int kCmdEditPaste = 57637;
 inline constexpr int kCmdEditUndo = 57643;
 inline constexpr int kCmdAppAbout = 57664;
 inline constexpr int kCmdAppExit = 57665;
+
+// The module toolbar's and the module panel's commands, and the view's speech commands.
+inline constexpr int kCmdActivityInfo = 26004;
+inline constexpr int kCmdShowModulePanel = 32780;
+inline constexpr int kCmdHideModulePanel = 32781;
+inline constexpr int kCmdStudentInfo = 32783;
+inline constexpr int kCmdSpellWord = 32796;
+inline constexpr int kCmdSpellWords = 32797;
+inline constexpr int kCmdPrintReport = 32798;
+inline constexpr int kCmdShowReport = 32808;
+inline constexpr int kCmdAutoSpeechOn = 32817;
+inline constexpr int kCmdAutoSpeechOff = 32818;
+inline constexpr int kCmdSkinTone = 32830;
+inline constexpr int kCmdToggleAutoSpeech = 32831;
+inline constexpr int kCmdSpeakObject = 32899;
+inline constexpr int kCmdFileSave = 57603;

@@ -46,3 +46,17 @@ inline constexpr int kIdcSpeed = 25092;
 inline constexpr int kIdcPracticeLight = 25093;
 inline constexpr int kIdcPracticeMedium = 25094;
 inline constexpr int kIdcPracticeHeavy = 25095;
+// The module panel and its buttons.
+inline constexpr int kIdcModulePanel = 24590;
+inline constexpr int kIdcModuleHide = 26005;
+inline constexpr int kIdcModuleHome = 26009;
+inline constexpr int kIdcModulePosture = 26010;
+inline constexpr int kIdcModuleFingers = 26011;
+inline constexpr int kIdcModuleLessons = 26012;
+inline constexpr int kIdcModuleSkillCheck = 26013;
+inline constexpr int kIdcModuleTypingForum = 26015;
+// The Change Skin Tone dialog: the tone scroll bar, its preview and the Speak button.
+inline constexpr int kIdcToneScroll = 25037;
+inline constexpr int kIdcTonePreview = 25038;
+// The typing box of typing tests, Free Typing and skill checks.
+inline constexpr int kIdcTypingBox = 26241;

@@ -31,3 +31,5 @@ inline constexpr int kIddCheckOutCaution = 24553;
 inline constexpr int kIddCheckIn = 24615;
 inline constexpr int kIddYesToAll = 24644;
 inline constexpr int kIddYesToAllNoDefault = 24647;
+// Change Skin Tone.
+inline constexpr int kIddSkinTone = 24541;

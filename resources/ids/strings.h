@@ -127,3 +127,23 @@ inline constexpr int kIdsModuleFingers = 7009;
 inline constexpr int kIdsModuleLessons = 7010;
 inline constexpr int kIdsModuleSkillCheck = 7011;
 inline constexpr int kIdsModuleTypingForum = 7012;
+
+// Module toolbar: tips and spoken texts of its buttons.
+inline constexpr int kIdsStudentInfoTip = 7000;
+inline constexpr int kIdsSaveTip = 7001;
+inline constexpr int kIdsReportTip = 7002;
+inline constexpr int kIdsPrintTip = 7003;
+inline constexpr int kIdsCloseTip = 7004;
+inline constexpr int kIdsModuleButtonsTip = 7005;
+inline constexpr int kIdsSpeakTip = 7013;
+inline constexpr int kIdsWebTip = 7014;
+inline constexpr int kIdsAutoSpeechOffTip = 7048;
+inline constexpr int kIdsAutoSpeechOnTip = 7049;
+inline constexpr int kIdsActivityTip = 7069;
+
+// Refusals of the screen switch by the sequence settings.
+inline constexpr int kIdsNeedPostureForFingers = 7783;
+inline constexpr int kIdsNeedPostureFingersForLessons = 7784;
+inline constexpr int kIdsNeedLessonForSkillChecks = 7785;
+inline constexpr int kIdsNeedPostureFingersForSkillChecks = 7786;
+inline constexpr int kIdsNeedSkillChecksForTypingForum = 7789;

@@ -21,9 +21,9 @@
 #include "resources/dialogs/shell_dialogs.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/strings.h"
+#include "resources/menus/shell_menus.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_view.h"
-#include "shell/app/frame_menus.h"
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/about_dialog.h"
@@ -32,7 +32,6 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
-#include "shell/panels/panel.h"
 #include "shell/speech/speaker.h"
 #include "shell/utility/data_folders.h"
 #include "shell/utility/texts.h"
@@ -109,8 +108,8 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
         m_media = m_ownMedia.get();
     }
     resources::RegisterShellDialogs();
-    RegisterPanelPictures();
-    RegisterShellMenus();
+    RegisterShellPictures();
+    resources::RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
@@ -166,7 +165,13 @@ void CDravimoxApp::InstallLogFacts() {
 }
 
 int CDravimoxApp::Run() {
-    if (InitInstance()) QApplication::exec();
+    if (!InitInstance()) {
+        ExitInstance();
+        // A second start has done its job (the running copy stays); any other end of
+        // start-up is a failure the caller can see.
+        return IsFirstInstance() ? 1 : 0;
+    }
+    QApplication::exec();
     return ExitInstance();
 }
 
@@ -209,13 +214,20 @@ int CDravimoxApp::RunStartUp() {
 
     ShowStatus(splash, kIdsStatusFinishing);
     const bool maximized = screen.width() <= 800 && screen.height() <= 600;
-    if (!OpenDocument(commandLine.parameters) || !CreateFrame(maximized)) {
+    if (!OpenDocument(commandLine.parameters) || !CreateFrame()) {
         records::ManagementSettings().m_workstation.logErrors = m_savedLogErrors;
         return 0;
     }
     WriteLogLine("Shell Command processed");
     m_frame->RemoveMaximizeBox();
     m_frame->setWindowTitle(platform::QStringFromCp1252(LoadPlainString(kIdsProgramTitle)));
+    // Shown once it has its final buttons and title, so that a window manager maps it once,
+    // in the state it starts in.
+    if (maximized) {
+        m_frame->ShowMaximized();
+    } else {
+        m_frame->show();
+    }
     m_frame->update();
     WriteLogLine("Initialization Completed", "\r\n");
     if (!m_savedLogErrors) WriteLogLine("Ending Log (logging errors turned off)");
@@ -389,18 +401,13 @@ bool CDravimoxApp::OpenDocument(const std::vector<std::string>& parameters) {
     return true;
 }
 
-bool CDravimoxApp::CreateFrame(bool maximized) {
+bool CDravimoxApp::CreateFrame() {
     m_frame = std::make_unique<CMainFrameSDI>();
     m_frame->Create();
     m_frame->BindCommand(kCmdAppAbout, [this](const platform::Command&) { OnAppAbout(); });
     m_frame->SetCloseCheck([this] { return !m_document || m_document->SaveModified(); });
     SetDialogOwnerWindow(m_frame.get());
     m_frame->View()->OnInitialUpdate();
-    if (maximized) {
-        m_frame->ShowMaximized();
-    } else {
-        m_frame->show();
-    }
     return true;
 }
 

@@ -39,7 +39,8 @@ class CDravimoxApp {
     CDravimoxApp(const CDravimoxApp&) = delete;
     CDravimoxApp& operator=(const CDravimoxApp&) = delete;
 
-    // Start-up, the event loop and shut-down; returns the exit code.
+    // Start-up, the event loop and shut-down; returns the exit code: 1 when start-up failed,
+    // 0 after a normal run and when another copy was already running.
     int Run();
 
     // RunStartUp; when it fails writes "Exiting due to initialization failure" and returns 0.
@@ -76,7 +77,7 @@ class CDravimoxApp {
     void LoadManagementData(CSplashDialog& splash);
     void UseRemoteManagementFolder();
     bool OpenDocument(const std::vector<std::string>& parameters);
-    bool CreateFrame(bool maximized);
+    bool CreateFrame();
     void InstallRecordServices();
     void InstallLogFacts();
 

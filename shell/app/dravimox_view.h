@@ -1,50 +1,147 @@
-// The main view: the desktop behind everything and the one screen it hosts. This is the part
-// that start-up and the frame need: the first screen (5105) as a blank panel in the
-// program's look, the frame's menu, and the navigation command. Keys, the module panel, the
-// toolbar and the full screen switch come with the screens that use them.
+// The main view: the desktop behind everything, the module toolbar across the top, the module
+// panel at the left and the one screen it hosts. It switches screens by screen ID, turns keys
+// into calls of the current screen's key operation, watches for the management access key
+// on the first screen and handles the speech commands of the menus and accelerators.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 
+#include "instruction/analysis/typing_analysis.h"
 #include "platform/ui/window.h"
+#include "shell/panels/module_toolbar.h"
+#include "shell/screens/screen_globals.h"
+
+namespace records {
+class CDravimoxDoc;
+}
 
 namespace shell {
 
 class CMainFrameSDI;
+class CPanelMain;
+class CSpeaker;
+class CTVCScreen;
+struct ScreenSwitchEntry;
 
-class CDravimoxView : public platform::Window {
+// Main-panel states: the module panel hidden, shown, or hidden on the start-up screens.
+inline constexpr int kMainPanelHidden = 0;
+inline constexpr int kMainPanelShown = 1;
+inline constexpr int kMainPanelStartup = 2;
+
+// What the management access key does on the first screen: hide the Management button (when
+// it is shown) or show it. Until the management screens install theirs, nothing.
+struct ManagementAccessHandlers {
+    std::function<void()> hide;
+    std::function<void()> show;
+};
+void SetManagementAccessHandlers(ManagementAccessHandlers handlers);
+
+class CDravimoxView : public platform::Window, public ScreenHost {
   public:
     explicit CDravimoxView(CMainFrameSDI* frame);
     ~CDravimoxView() override;
 
     // The framework's first update: shows the first screen.
     void OnInitialUpdate();
-    // Switches to the screen of the ID; false when the view has no screen of that ID.
+    // Switches to the screen of the ID. False when the switch was refused (an ID that builds
+    // no screen, or the activity order), leaving the current screen as it was.
     bool CreateScreen(int screenId);
+    // The activity order of the sequence settings; a refusal shows its message.
+    bool CheckScreenPrerequisites(int screenId);
     void DeletePreviousScreen();
     // Puts the menu resource on the frame when it is not there already (0: no menu bar).
     void SetFrameMenu(int menuId);
 
+    // The current screen's answer to a key; 0 without a screen.
+    int PassKeyToScreen(int code, int repeat, int flags);
+    // Reads the current screen under automatic speech; the main window takes the focus.
+    void SpeakCurrentScreen(bool stopFirst);
+    // Shows or hides the module panel by the main-panel state.
+    void ToggleMainPanel();
+    // Holds the keyboard panel's drawing while the view is covered or inactive.
+    void SetKeyboardPanelActive(bool active);
+    void OnActivateView(bool active);
+
+    // The speech commands.
+    void OnSpeak();
+    void OnVoice();
+    void OnToggleAutoSpeech();
+    void OnSpeakObject();
+    void OnSpellWord();
+    void OnSpellWords();
+    // The Skin Tone command: the dialog; OK marks the record changed.
+    void OnSkinTone();
+
+    void HideManagementAccess();
+    void ShowManagementAccess();
+
+    // ScreenHost: the screen's activity caption on the toolbar.
+    void SetActivityCaption(const std::string& text) override;
+
     int CurrentScreenId() const { return m_currentScreenId; }
-    platform::Window* CurrentScreen() const { return m_currentScreen.get(); }
+    int PreviousScreenId() const { return m_previousScreenId; }
+    CTVCScreen* CurrentScreen() const { return m_currentScreen.get(); }
     int FrameMenuId() const { return m_frameMenuId; }
+    int MainPanelState() const { return m_mainPanelState; }
+    CModuleToolbar& Toolbar() { return m_toolbar; }
+    CPanelMain* ModulePanel() const { return m_modulePanel; }
+    const QImage& Desktop() const { return m_desktop; }
+
+    // The open student record (the application's; tests may give another).
+    records::CDravimoxDoc* GetDocument() const;
+    void SetDocument(records::CDravimoxDoc* document) { m_document = document; }
+
+    // The typing-analysis records of the test in progress; the choice screens make them and
+    // the view frees them.
+    std::unique_ptr<analysis::TypingTexts>& TypingTextsRecord() { return m_typingTexts; }
+    std::unique_ptr<analysis::AnalysisOptions>& AnalysisOptionsRecord() { return m_options; }
+    std::unique_ptr<analysis::AnalysisResult>& AnalysisResultRecord() { return m_result; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
-    std::unique_ptr<platform::Window> MakeScreen(int screenId);
-    void PlaceScreen(platform::Window* screen);
+    void Create();
+    void BindCommands();
+    std::unique_ptr<CTVCScreen> MakeScreen(int screenId);
+    void RunBeforeActions(const ScreenSwitchEntry& entry);
+    void RunAfterActions(const ScreenSwitchEntry& entry);
+    void RunMainMenuActions();
+    void Transition(const ScreenSwitchEntry& entry, const QRect& finalRect);
+    bool HandleAccessKey(const QKeyEvent& event);
+    void Speak(const std::string& text);
+    void MarkRecordModified();
 
     CMainFrameSDI* m_frame;
-    QPixmap m_desktop;
-    std::unique_ptr<platform::Window> m_currentScreen;
-    std::unique_ptr<platform::Window> m_previousScreen;
+    QImage m_desktop;
+    QPixmap m_desktopPixmap;
+    CModuleToolbar m_toolbar;
+    CPanelMain* m_modulePanel = nullptr;
+    int m_mainPanelState = kMainPanelHidden;
+    bool m_keyboardPanelInactive = false;
+    std::unique_ptr<CTVCScreen> m_currentScreen;
+    std::unique_ptr<CTVCScreen> m_previousScreen;
     int m_currentScreenId = 0;
     int m_previousScreenId = 0;
     int m_frameMenuId = 0;
+    bool m_switching = false;
+    records::CDravimoxDoc* m_document = nullptr;
+    std::unique_ptr<analysis::TypingTexts> m_typingTexts;
+    std::unique_ptr<analysis::AnalysisOptions> m_options;
+    std::unique_ptr<analysis::AnalysisResult> m_result;
+    // The view's own facade keeps speech open while the view lives, so what its commands say
+    // is not cut short when no talking element is left on the screen.
+    std::unique_ptr<CSpeaker> m_speaker;
 };
+
+// Registers the pictures of the view, the toolbar, the panels and the elements.
+void RegisterShellPictures();
 
 }  // namespace shell

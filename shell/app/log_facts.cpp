@@ -1,20 +1,16 @@
 #include "shell/app/log_facts.h"
 
 #include <dlfcn.h>
-#include <espeak-ng/speak_lib.h>
 
 #include <QtGlobal>
 #include <string>
+
+#include "platform/speech/speech_service.h"
 
 namespace shell {
 namespace {
 
 std::string QtVersion() { return qVersion(); }
-
-std::string EspeakVersion() {
-    const char* version = espeak_Info(nullptr);
-    return version ? std::string(version) : std::string();
-}
 
 // GStreamer is loaded by the media layer, not linked: ask the library itself when it is there.
 std::string GStreamerVersion() {
@@ -38,7 +34,7 @@ std::string GStreamerVersion() {
 std::vector<records::LibraryVersion> LibraryVersions() {
     return {
         {"libQt6Core.so.6", QtVersion()},
-        {"libespeak-ng.so.1", EspeakVersion()},
+        {"libespeak-ng.so.1", platform::SpeechLibraryVersion()},
         {"libgstreamer-1.0.so.0", GStreamerVersion()},
     };
 }

@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/ui/menu.h"
 #include "platform/ui/screen.h"
@@ -20,6 +23,21 @@ namespace shell {
 namespace {
 
 constexpr int kFrameHeight = 620;
+
+// The area the frame must fit in: the available part of the screen the program lays itself
+// out for; a forced screen size (DRAVIMOX_SCREEN) stands for a whole screen of that size.
+QRect AvailableArea() {
+    const QSize layout = platform::ScreenSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->size() != layout) return QRect(QPoint(0, 0), layout);
+    return screen->availableGeometry();
+}
+
+void AskHelpViewerToClose() {
+#ifdef DRAVIMOX_HAVE_VIEWERS_CLIENT
+    viewers::AskPagoraToClose();
+#endif
+}
 
 }  // namespace
 
@@ -38,7 +56,8 @@ bool& AllowFrameResize() {
     return allow;
 }
 
-CMainFrameSDI::CMainFrameSDI() : platform::Window(nullptr) {
+CMainFrameSDI::CMainFrameSDI()
+    : platform::Window(nullptr), m_closeHelpViewer(AskHelpViewerToClose) {
     setObjectName(QString::fromLatin1(kMainWindowClass));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
@@ -49,7 +68,7 @@ CMainFrameSDI::CMainFrameSDI() : platform::Window(nullptr) {
     BindCommand(kCmdAppExit, [this](const platform::Command&) { close(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationActive) OnApplicationActivated();
+                if (state == Qt::ApplicationActive && m_closeHelpViewer) m_closeHelpViewer();
             });
 }
 
@@ -57,7 +76,7 @@ CMainFrameSDI::~CMainFrameSDI() = default;
 
 void CMainFrameSDI::Create() {
     const FrameGeometry geometry = FrameGeometryFor(platform::ScreenSize().width());
-    FrameFixedSize() = QSize(geometry.width, geometry.height);
+    m_designedSize = QSize(geometry.width, geometry.height);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -68,46 +87,48 @@ void CMainFrameSDI::Create() {
     layout->addWidget(m_view);
     setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
     ApplyResizeRule();
-    // Centred on the screen the program lays itself out for.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(0, 0), FrameFixedSize());
-        placed.moveCenter(screen->geometry().center());
-        move(placed.topLeft().x() < 0 ? geometry.left : placed.left(),
-             placed.topLeft().y() < 0 ? geometry.top : placed.top());
-    }
+    PlaceInArea();
+}
+
+QSize CMainFrameSDI::FittedSize() const {
+    // The window manager's title bar and borders, once it has drawn them, must fit too.
+    const QSize decorations = frameGeometry().size() - size();
+    return m_designedSize.boundedTo(AvailableArea().size() - decorations);
 }
 
 void CMainFrameSDI::ApplyResizeRule() {
-    if (AllowFrameResize()) {
+    // A maximised frame is sized by the window manager, which a fixed size would stop.
+    if (AllowFrameResize() || (windowState() & Qt::WindowMaximized)) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return;
     }
+    FrameFixedSize() = FittedSize();
     setFixedSize(FrameFixedSize());
 }
 
+void CMainFrameSDI::PlaceInArea() {
+    const QRect area = AvailableArea();
+    QRect placed(QPoint(0, 0), frameGeometry().size());
+    placed.moveCenter(area.center());
+    move(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()));
+}
+
 void CMainFrameSDI::ShowMaximized() {
-    QRect area(QPoint(0, 0), platform::ScreenSize());
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        area = QRect(available.topLeft(), area.size().boundedTo(available.size()));
-    }
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setGeometry(area);
+    // Where no window manager maximises it, the frame covers the area itself.
+    setGeometry(AvailableArea());
     showMaximized();
 }
 
 void CMainFrameSDI::RemoveMaximizeBox() {
     const bool shown = isVisible();
-    const bool maximized = isMaximized();
+    const Qt::WindowStates state = windowState();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     if (!shown) return;
-    if (maximized) {
-        showMaximized();
-    } else {
-        show();
-    }
+    setWindowState(state);
+    show();
 }
 
 void CMainFrameSDI::SetMenuResource(int menuId) {
@@ -129,16 +150,34 @@ void CMainFrameSDI::closeEvent(QCloseEvent* event) {
 
 void CMainFrameSDI::changeEvent(QEvent* event) {
     platform::Window::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !isMaximized() && !isMinimized() &&
-        isVisible()) {
-        ApplyResizeRule();
+    if (event->type() != QEvent::WindowStateChange || !isVisible() || isMinimized()) return;
+    ApplyResizeRule();
+    if (!isMaximized()) PlaceInArea();
+}
+
+void CMainFrameSDI::showEvent(QShowEvent* event) {
+    platform::Window::showEvent(event);
+    // A window manager reports its decorations, and changes them with the window's state, by
+    // moving the frame around the window: each time the frame is fitted again.
+    if (QWindow* window = windowHandle(); window && window != m_watchedWindow) {
+        window->installEventFilter(this);
+        m_watchedWindow = window;
     }
 }
 
-void CMainFrameSDI::OnApplicationActivated() {
-#ifdef DRAVIMOX_HAVE_VIEWERS_CLIENT
-    viewers::AskPagoraToClose();
-#endif
+bool CMainFrameSDI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watchedWindow && event->type() == QEvent::Move) FitDecorations();
+    return platform::Window::eventFilter(watched, event);
+}
+
+void CMainFrameSDI::FitDecorations() {
+    if (!isVisible() || isMaximized() || isMinimized() || AllowFrameResize()) return;
+    const QSize decorations = frameGeometry().size() - size();
+    const bool inside = AvailableArea().contains(frameGeometry());
+    if (decorations == m_fittedDecorations && inside) return;
+    m_fittedDecorations = decorations;
+    ApplyResizeRule();
+    if (!AvailableArea().contains(frameGeometry())) PlaceInArea();
 }
 
 }  // namespace shell

@@ -3,7 +3,9 @@
 // application again it asks the help viewer to close, so a help page never stays behind.
 #pragma once
 
+#include <QPointer>
 #include <QSize>
+#include <QWindow>
 #include <functional>
 
 #include "platform/ui/window.h"
@@ -27,8 +29,9 @@ struct FrameGeometry {
 };
 FrameGeometry FrameGeometryFor(int screenWidth);
 
-// The frame's fixed width and height (a print preview reads and restores them), and the
-// flag that lets the frame be resized while a preview needs it.
+// The frame's fixed width and height: its size for the screen width, made smaller where it
+// would not fit the screen's available area (a print preview reads and restores them). And
+// the flag that lets the frame be resized while a preview needs it.
 QSize& FrameFixedSize();
 bool& AllowFrameResize();
 
@@ -39,16 +42,22 @@ class CMainFrameSDI : public platform::Window {
 
     // Sizes and centres the frame for the screen and makes the menu bar and the view.
     void Create();
-    // Keeps the fixed size unless the allow-resize flag is set.
+    // Keeps the fixed size unless the allow-resize flag is set or the frame is maximised.
     void ApplyResizeRule();
-    // Shows the frame maximised: it covers the screen the program lays itself out for, also
-    // where no window manager would do it. Restored, it takes its fixed size again.
+    // Shows the frame maximised: it covers the screen's available area, also where no window
+    // manager would do it. Restored, it takes its fixed size again.
     void ShowMaximized();
+    // Best done before the frame is shown: a shown frame is shown again in its state.
     void RemoveMaximizeBox();
 
     // Asked before the frame closes; false keeps it open (an unsaved record the user wants
     // to go back to).
     void SetCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
+    // What asks the help viewer to close its window whenever the program becomes active; by
+    // default the request goes over the viewer's channel.
+    void SetHelpViewerCloser(std::function<void()> closer) {
+        m_closeHelpViewer = std::move(closer);
+    }
 
     // Loads the menu resource into the menu bar (0: an empty, hidden bar).
     void SetMenuResource(int menuId);
@@ -59,11 +68,22 @@ class CMainFrameSDI : public platform::Window {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void OnApplicationActivated();
+    // The size for the screen width, bounded by the available area less the decorations.
+    QSize FittedSize() const;
+    // Centres the frame, decorations included, in the available area.
+    void PlaceInArea();
+    // Fits the frame again when the window manager's decorations around it have changed.
+    void FitDecorations();
 
+    QSize m_designedSize;
+    QSize m_fittedDecorations;
+    QPointer<QWindow> m_watchedWindow;
     std::function<bool()> m_closeCheck;
+    std::function<void()> m_closeHelpViewer;
     QMenuBar* m_menuBar = nullptr;
     CDravimoxView* m_view = nullptr;
 };

@@ -28,6 +28,11 @@ bool CPanel::Create(std::string_view windowName, bool visible, const QRect& rect
 
 void CPanel::SuspendDrawing(int /*flag*/) {}
 
+void CPanel::SetBackgroundPicture(const QImage& picture) {
+    m_background = picture;
+    update();
+}
+
 void CPanel::AddTool(QWidget* tool, int tipStringId) {
     if (!tool) return;
     tool->setToolTip(platform::QStringFromCp1252(resources::LoadString(tipStringId)));

@@ -33,6 +33,9 @@ class CPanel : public platform::Window {
     void AddTool(QWidget* tool, int tipStringId);
 
     const QImage& Background() const { return m_background; }
+    // Replaces the background picture (the view's desktop, for keyboard panels that sit on
+    // it); it is tiled like the tile it replaces.
+    virtual void SetBackgroundPicture(const QImage& picture);
 
   protected:
     // Tiles the background from the top-left corner, rows left to right.

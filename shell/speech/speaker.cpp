@@ -1,10 +1,9 @@
 #include "shell/speech/speaker.h"
 
-#include <espeak-ng/speak_lib.h>
-
 #include <charconv>
 
 #include "platform/core/system_info.h"
+#include "platform/speech/speech_service.h"
 #include "shell/speech/sapi4_engine.h"
 #include "shell/speech/sapi5_engine.h"
 #include "shell/speech/speech_library.h"
@@ -18,12 +17,6 @@ std::unique_ptr<CSpeaker> MakeEngine(int kind) {
     if (kind == kSpeechEngineKind5) return std::make_unique<CSapi5Engine>();
     if (kind == kSpeechEngineKind4) return std::make_unique<CSapi4Engine>();
     return nullptr;
-}
-
-// espeak-ng's own version text ("1.51").
-std::string InstalledLibraryVersion() {
-    const char* version = espeak_Info(nullptr);
-    return version ? version : "";
 }
 
 SpeechLibraryVersionProbe& VersionProbe() {
@@ -126,7 +119,8 @@ int ChooseSpeechEngine() {
         if (result != 0) return result;
     }
     SetSpeechEngineKind(kSpeechEngineNone);
-    const std::string version = VersionProbe() ? VersionProbe()() : InstalledLibraryVersion();
+    const std::string version =
+        VersionProbe() ? VersionProbe()() : platform::SpeechLibraryVersion();
     const std::optional<int> number = SpeechLibraryVersionNumber(version);
     if (!number) return 0;
     if (*number >= kSpeechLibraryMinimumVersion) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/trace.h"
 #include "platform/ui/standard_dialogs.h"
 #include "records/records_globals.h"
 #include "resources/ids/strings.h"
@@ -30,6 +31,7 @@ SpeechState& SharedSpeechState() {
 }
 
 void OnUtteranceEnded(platform::UtteranceId id) {
+    platform::TraceLine("speech end");
     SpeechState& state = SharedSpeechState();
     if (state.countedTexts.erase(id) == 1) {
         state.utteranceCounter = std::max(state.utteranceCounter - 1, 0);
@@ -86,6 +88,7 @@ platform::UtteranceId QueuePendingText(bool counted) {
         SsmlFromTaggedText(state.pendingText), platform::SpeechMarkup::kSsml);
     if (counted && id == 0) state.utteranceCounter = std::max(state.utteranceCounter - 1, 0);
     if (counted && id != 0) state.countedTexts.insert(id);
+    if (id != 0) platform::TraceLine("speech start", state.pendingText);
     state.pendingText.clear();
     return id;
 }

@@ -1,8 +1,10 @@
 #include "shell/utility/data_folders.h"
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/filesystem.h"
+#include "platform/core/process.h"
 #include "platform/core/system_info.h"
 #include "platform/core/text_codec.h"
 
@@ -65,29 +67,39 @@ std::string CurrentClassFolder() {
     return stem.empty() ? management : management + stem + "/";
 }
 
-// The program's folder of that name when it holds the file (letter case ignored, as folders
-// copied from other systems may differ in it); only the program folder is searched.
-std::optional<std::string> ProgramFolderHolding(const std::string& folder,
-                                                const std::string& subPath) {
-    const std::string program = ProgramFolderPath();
-    const std::string candidate = platform::ResolveCaseInsensitive(program + folder + subPath);
-    if (!platform::FileExists(candidate) && !platform::DirectoryExists(candidate)) {
-        return std::nullopt;
+// The folders searched for the program's own help pages and movies: the program folder, then
+// the folder of the executable, which ships them even when the program folder
+// ($DRAVIMOX_HOME) holds only data.
+std::vector<std::string> ShippedFileBases() {
+    std::vector<std::string> bases{ProgramFolderPath()};
+    const std::string executable = WithTrailingSlash(platform::ExecutableFolder());
+    if (executable != "/" && executable != bases.front()) bases.push_back(executable);
+    return bases;
+}
+
+// The folder of that name that holds the file, in the first base that has one (letter case
+// ignored, as folders copied from other systems may differ in it).
+std::optional<std::string> FolderHoldingFile(const std::string& folder,
+                                             const std::string& subPath) {
+    for (const std::string& base : ShippedFileBases()) {
+        const std::string candidate = platform::ResolveCaseInsensitive(base + folder + subPath);
+        if (!platform::FileExists(candidate) && !platform::DirectoryExists(candidate)) continue;
+        const std::string found = platform::ResolveCaseInsensitive(base + folder);
+        return platform::DirectoryExists(found) ? WithTrailingSlash(found) : base + folder;
     }
-    const std::string found = platform::ResolveCaseInsensitive(program + folder);
-    return platform::DirectoryExists(found) ? WithTrailingSlash(found) : program + folder;
+    return std::nullopt;
 }
 
 std::string FolderHolding(int kind, const std::string& subPath) {
     const std::string program = ProgramFolderPath();
     if (kind == kDirHelp)
-        return ProgramFolderHolding(kHelpFolder, subPath).value_or(program + kHelpFolder);
+        return FolderHoldingFile(kHelpFolder, subPath).value_or(program + kHelpFolder);
     if (kind == kDirEssentialMovies) {
-        return ProgramFolderHolding(kMovieFolder1, subPath).value_or(program + kMovieFolder1);
+        return FolderHoldingFile(kMovieFolder1, subPath).value_or(program + kMovieFolder1);
     }
     // Help movies: the second movie folder, else the first; empty when neither holds the file.
-    if (auto found = ProgramFolderHolding(kMovieFolder2, subPath)) return *found;
-    return ProgramFolderHolding(kMovieFolder1, subPath).value_or(std::string());
+    if (auto found = FolderHoldingFile(kMovieFolder2, subPath)) return *found;
+    return FolderHoldingFile(kMovieFolder1, subPath).value_or(std::string());
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ void SetCurrentClassLookup(std::function<CurrentClassNames()> lookup);
 
 // Clears path and sets it to the folder of the kind (empty for a kind without one). The
 // sub-path names the file that kinds 12 to 14 look for; it is not part of the result. Help
-// and movie folders are looked for only in the program folder; kind 14 gives an empty path
-// when neither movie folder holds the file. Kind 18 (the system's own folder) has no
-// counterpart here and is empty too.
+// and movie folders are looked for in the program folder, then in the executable's folder;
+// kind 14 gives an empty path when neither movie folder holds the file. Kind 18 (the system's own
+// folder) has no counterpart here and is empty too.
 std::string& GetDirectoryPath(std::string& path, int kind, const std::string& subPath = {});
 std::string GetDirectoryPath(int kind, const std::string& subPath = {});
 

@@ -28,11 +28,6 @@ bool IsAddress(const QString& parameter) {
 
 }  // namespace
 
-void PrepareMediaBackend() {
-    // The other back end crashes on files with sound when there is no sound device.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
-
 CCinvaraApp::CCinvaraApp() = default;
 
 CCinvaraApp::~CCinvaraApp() = default;

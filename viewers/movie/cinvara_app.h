@@ -15,9 +15,6 @@ namespace cinvara {
 
 class CMainFrame;
 
-// Settings the media libraries read before the first media object exists.
-void PrepareMediaBackend();
-
 class CCinvaraApp : public QObject {
     Q_OBJECT
   public:

@@ -1,10 +1,11 @@
 // Cinvara, the movie player that Dravimox starts for its movies.
 #include <QApplication>
 
+#include "platform/speech/qt_media_environment.h"
 #include "viewers/movie/cinvara_app.h"
 
 int main(int argc, char** argv) {
-    cinvara::PrepareMediaBackend();
+    platform::SelectQtMediaBackend();
     QApplication application(argc, argv);
     cinvara::CCinvaraApp app;
     QObject::connect(&app, &cinvara::CCinvaraApp::ended, &application, &QApplication::exit,

@@ -1,9 +1,7 @@
 #include "viewers/movie/movie_window.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QHBoxLayout>
-#include <QMediaDevices>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QSlider>
 #include <QStyle>
@@ -14,13 +12,12 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 
+#include "platform/media/movie_audio.h"
+
 namespace cinvara {
 
 CMovieWindow::CMovieWindow(QObject* parent) : QObject(parent), m_player(new QMediaPlayer(this)) {
-    // Without an output device the sound is left out rather than failing the movie.
-    if (!QMediaDevices::defaultAudioOutput().isNull()) {
-        m_player->setAudioOutput(new QAudioOutput(m_player));
-    }
+    platform::GiveAudioOutput(*m_player);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) { OnMediaStatus(status); });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
@@ -120,9 +117,9 @@ void CMovieWindow::OnMediaStatus(int status) {
     if (!m_opening) return;
     switch (status) {
         case QMediaPlayer::LoadedMedia:
-            // A movie with a picture is prerolled to its first frame, which gives its size;
-            // one without is only the control bar.
-            if (m_player->hasVideo()) {
+            // A movie whose tracks hold a picture is prerolled to its first frame, which gives
+            // its size; one without is only the control bar.
+            if (!m_player->videoTracks().isEmpty() || m_player->hasVideo()) {
                 m_player->pause();
             } else {
                 SetUpController(QRect());
@@ -136,8 +133,11 @@ void CMovieWindow::OnMediaStatus(int status) {
 }
 
 void CMovieWindow::OnFrame(const QVideoFrame& frame) {
-    if (!m_opening || !frame.isValid()) return;
-    SetUpController(QRect(QPoint(0, 0), frame.size()));
+    if (!frame.isValid() || frame.size().isEmpty()) return;
+    const QRect box(QPoint(0, 0), frame.size());
+    if (m_opening) return SetUpController(box);
+    // A picture that the tracks did not announce: the window grows to it.
+    if (m_open && m_movieBox.isEmpty()) FitToBox(box);
 }
 
 void CMovieWindow::Fail() {
@@ -148,8 +148,7 @@ void CMovieWindow::Fail() {
     emit openFailed();
 }
 
-void CMovieWindow::SetUpController(const QRect& box) {
-    m_opening = false;
+void CMovieWindow::FitToBox(const QRect& box) {
     m_movieBox = box.translated(-box.topLeft());
     int width = m_movieBox.isEmpty() ? kBarOnlyWidth : m_movieBox.width();
     m_picture->setVisible(!m_movieBox.isEmpty());
@@ -157,6 +156,11 @@ void CMovieWindow::SetUpController(const QRect& box) {
     m_controlBar->setFixedWidth(width);
     // The window takes the movie and the bar; the frame then fits itself around it.
     m_window->setFixedSize(width, m_movieBox.height() + kControlBarHeight);
+}
+
+void CMovieWindow::SetUpController(const QRect& box) {
+    m_opening = false;
+    FitToBox(box);
     m_player->setPlaybackRate(1.0);
     m_player->play();
     m_open = true;

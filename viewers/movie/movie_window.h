@@ -56,6 +56,7 @@ class CMovieWindow : public QObject {
     void OnFrame(const QVideoFrame& frame);
     void Fail();
     void SetUpController(const QRect& box);
+    void FitToBox(const QRect& box);
 
     QString m_appTitle;
     bool m_open = false;

@@ -1,7 +1,9 @@
 #include "viewers/web/main_frame.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWebEngineHistory>
@@ -120,6 +123,10 @@ constexpr int kMinButtonWidth = 50;
 constexpr int kMaxButtonWidth = 150;
 constexpr int kAddressBoxWidth = 200;
 
+// How long a frame going away waits for a print that is still drawing into its printer: far
+// longer than any page takes, but never for ever when the engine stops answering.
+constexpr int kPrintEndWaitMs = 120'000;
+
 // Commands that go to a fixed web page (and so obey the navigation rule like any other).
 struct WebPageCommand {
     int command;
@@ -165,6 +172,9 @@ CMainFrame::CMainFrame(const CPagoraCommandLineInfo& info, const QString& favori
     connect(m_view->Page(), &QWebEnginePage::titleChanged, this, &CMainFrame::OnTitleChange);
     connect(m_view->Page(), &QWebEnginePage::linkHovered, this,
             [this](const QString& url) { statusBar()->showMessage(url); });
+    connect(m_view, &QWebEngineView::printFinished, this, &CMainFrame::OnPrintEnded);
+    connect(m_view, &QWebEngineView::pdfPrintingFinished, this,
+            [this](const QString&, bool ok) { OnPrintEnded(ok); });
 
     // Centred on the screen, at three quarters of its size.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -174,7 +184,11 @@ CMainFrame::CMainFrame(const CPagoraCommandLineInfo& info, const QString& favori
     }
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The engine may still draw into the printer, which goes with this frame.
+    m_closeAfterPrint = false;
+    WaitForPrint();
+}
 
 QAction* CMainFrame::MakeAction(int command, const QString& text) {
     auto* action = new QAction(text, this);
@@ -337,10 +351,37 @@ void CMainFrame::Print() {
     if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!viewers::Prompts().ChoosePrinter(this, m_printer.get())) return;
     m_printing = true;
-    connect(
-        m_view, &QWebEngineView::printFinished, this, [this] { m_printing = false; },
-        Qt::SingleShotConnection);
-    m_view->print(m_printer.get());
+    if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+        // The engine writes the PDF itself: the page's text stays text, and it is quick.
+        m_view->printToPdf(m_printer->outputFileName(), m_printer->pageLayout(),
+                           m_printer->pageRanges());
+    } else {
+        m_view->print(m_printer.get());
+    }
+}
+
+void CMainFrame::OnPrintEnded(bool ok) {
+    if (!m_printing) return;
+    m_printing = false;
+    emit printEnded(ok);
+    if (m_closeAfterPrint) close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_printing) {
+        m_closeAfterPrint = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::WaitForPrint() {
+    if (!m_printing) return;
+    QEventLoop loop;
+    connect(this, &CMainFrame::printEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kPrintEndWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace pagora

@@ -71,6 +71,15 @@ class CMainFrame : public QMainWindow {
     const QStringList& FavoriteAddresses() const { return m_favoriteAddresses; }
     // The menu or toolbar action of a command (the menu's, when both have one).
     QAction* CommandAction(int command) const;
+    bool IsPrinting() const { return m_printing; }
+
+  signals:
+    // A print started by the Print command has ended, written or not.
+    void printEnded(bool ok);
+
+  protected:
+    // A close while a print is drawing waits for the print to end.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateMenus();
@@ -85,6 +94,8 @@ class CMainFrame : public QMainWindow {
     void NavigateToText(const QString& text);
     void OpenFile();
     void Print();
+    void OnPrintEnded(bool ok);
+    void WaitForPrint();
 
     CPagoraCommandLineInfo m_info;
     QHash<int, QAction*> m_actions;
@@ -96,6 +107,7 @@ class CMainFrame : public QMainWindow {
     QStringList m_favoriteAddresses;  // indexed by command ID minus 3584
     std::unique_ptr<QPrinter> m_printer;
     bool m_printing = false;
+    bool m_closeAfterPrint = false;
 };
 
 }  // namespace pagora

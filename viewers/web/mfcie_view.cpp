@@ -50,9 +50,12 @@ CMfcieView::CMfcieView(bool internetAllowed, QWidget* parent)
       m_page(new PagoraPage(m_profile, internetAllowed, this)) {
     m_profile->setUrlRequestInterceptor(new ResourceRule(internetAllowed, m_profile));
     if (!internetAllowed) {
-        // Links to other programs' schemes would leave the computer through them.
+        // Addresses of other programs' schemes (mailto:, ftp:) are handed to the navigation
+        // rule like any other, which refuses them with its message; without this the engine
+        // would drop them without a word. With internet pages allowed the engine's default
+        // stays: only a click opens such an address in its program.
         m_profile->settings()->setUnknownUrlSchemePolicy(
-            QWebEngineSettings::DisallowUnknownUrlSchemes);
+            QWebEngineSettings::AllowAllUnknownUrlSchemes);
     }
     setPage(m_page);
     // The message waits until the engine has finished with the refused request.

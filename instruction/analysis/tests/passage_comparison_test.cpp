@@ -366,17 +366,51 @@ TEST(ComparePassage, LeavesTheTextsAsTheyWereWithoutLineFeeds) {
 }
 
 TEST(ComparePassage, CutsALongMarkedTextAtALineEnd) {
-    std::string passage = "xyz";
+    std::string passage = "xy";
     for (int i = 0; i < 1300; ++i) {
         passage += "ab\r";
     }
     const Outcome out = Compare(passage, passage);
     const std::string& marked = out.texts.marked;
-    ASSERT_LE(marked.size(), kTypingTextLimit);
     // The cut fell after a carriage return; the half line end is dropped.
-    EXPECT_EQ(marked.size(), kTypingTextLimit - 1);
+    EXPECT_EQ(marked.size(), kTypingTextLimit - 2);
     EXPECT_EQ(marked.substr(marked.size() - 4), "\nab\x01");
-    EXPECT_EQ(marked.substr(0, 10), Marks("[1]xyzab\r\nab"));
+    EXPECT_EQ(marked.substr(0, 9), Marks("[1]xyab\r\nab"));
+}
+
+// The marked text record holds kTypingTextLimit bytes with the terminator: at most 4999 bytes.
+TEST(ComparePassage, AMarkedTextNeverPassesTheRecordsLimit) {
+    struct Case {
+        std::size_t letters;  // a passage of this many equal letters, typed without a slip
+        std::size_t markedSize;
+        const char* end;
+    };
+    // Code 1, the letters, then code 1's line end with its line feed added: letters + 4 bytes.
+    const Case kCases[] = {
+        {4995, 4999, "a\r\n\n"},  // fits exactly
+        {4996, 4998, "aa\x01"},   // one byte over: cut before the half line end
+        {4998, 4999, "aa\x01"},
+        {6000, 4999, "aa\x01"},  // longer than a working text: only 5000 units compared
+    };
+    for (const Case& c : kCases) {
+        const std::string passage(c.letters, 'a');
+        const Outcome out = Compare(passage, passage);
+        const std::string& marked = out.texts.marked;
+        EXPECT_EQ(marked.size(), c.markedSize) << c.letters;
+        EXPECT_EQ(Readable(marked.substr(marked.size() - std::string(c.end).size())),
+                  Readable(c.end))
+            << c.letters;
+    }
+}
+
+TEST(ComparePassage, WorkingTextsHoldAtMostTheirLimit) {
+    // A megabyte typed as one word against a short passage.
+    const Outcome out = Compare("the cat sat on the mat", std::string(1 << 20, 'x'));
+    EXPECT_EQ(out.code, kCompareUnaligned);
+    EXPECT_EQ(out.texts.workingTyped.size(), kTypingTextLimit);
+    EXPECT_LE(out.texts.workingMarked.size(), kTypingTextLimit);
+    EXPECT_LE(out.texts.marked.size(), kTypingTextLimit - 1);
+    EXPECT_EQ(out.texts.typed.size(), std::size_t(1) << 20) << "the typed text itself is kept";
 }
 
 struct SplitCase {

@@ -1,5 +1,5 @@
-// Helpers for the tests of platform/core and the layers on it: a fresh temporary folder, small file helpers, and a
-// child process that does something and holds on until the test lets it go.
+// Helpers for the tests of platform/core and the layers on it: a fresh temporary folder, small file
+// helpers, and a child process that does something and holds on until the test lets it go.
 #pragma once
 
 #include <stdlib.h>
@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/core/trace.h"
 
 namespace platform::testing {
 
@@ -73,6 +76,42 @@ class ScopedEnv {
     std::string m_name;
     std::string m_old;
     bool m_had = false;
+};
+
+// Points DRAVIMOX_TRACE at a fresh file for the life of the object (platform/core/trace.h) and
+// reads back the lines written to it.
+class TraceFile {
+  public:
+    TraceFile() {
+        m_env.emplace("DRAVIMOX_TRACE", (m_folder / "trace.txt").c_str());
+        ReloadTraceSetting();
+    }
+    ~TraceFile() {
+        m_env.reset();
+        ReloadTraceSetting();
+    }
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream text(ReadTextFile(m_folder / "trace.txt"));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    }
+    // The lines that start with the kind, without it.
+    std::vector<std::string> Lines(const std::string& kind) const {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines()) {
+            if (line == kind) found.push_back("");
+            if (line.rfind(kind + " ", 0) == 0) found.push_back(line.substr(kind.size() + 1));
+        }
+        return found;
+    }
+
+  private:
+    ScratchFolder m_folder;
+    std::optional<ScopedEnv> m_env;
 };
 
 // Runs setup in a forked child, which reports the result and then keeps what it opened

@@ -3,24 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
-#include "platform/speech/tests/audio_probe.h"
+#include "platform/media/testing/media_fixtures.h"
 
 namespace platform {
 namespace {
 
-// A one-second 320 x 240 Motion JPEG clip, made the way the build makes the program's movies.
+using testing::MakeTestMovie;
+using testing::MovieTracks;
+
+// Only bounds a failure; every wait ends at its event.
+constexpr int kBoundMs = 300000;
+
 class MovieViewTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_dir = new QTemporaryDir;
-        const int rc = QProcess::execute(
-            "ffmpeg",
-            {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=15:duration=1",
-             "-c:v", "mjpeg", "-q:v", "5", "-pix_fmt", "yuvj420p", s_dir->filePath("clip.mov")});
-        ASSERT_EQ(rc, 0) << "ffmpeg makes the test clip";
+        ASSERT_FALSE(MakeTestMovie(Clip()).isEmpty()) << "ffmpeg makes the test clip";
     }
     static void TearDownTestSuite() { delete s_dir; }
     static QString Clip() { return s_dir->filePath("clip.mov"); }
@@ -34,20 +36,38 @@ TEST_F(MovieViewTest, OpensAMovieAtItsNaturalSizeAndPlaysItToTheEnd) {
     view.show();
     ASSERT_TRUE(view.Open(Clip()));
     EXPECT_TRUE(view.IsOpen());
+    EXPECT_TRUE(view.HasPicture());
     EXPECT_EQ(view.NaturalSize(), QSize(320, 240));
     EXPECT_NEAR(double(view.DurationMs()), 1000, 100);
-    EXPECT_FALSE(view.IsPlaying()) << "opening shows the first frame and waits";
+    EXPECT_FALSE(view.IsPlaying()) << "opening shows the first picture and waits";
+    EXPECT_EQ(view.CurrentPicture().size(), QSize(320, 240));
 
-    int finished = 0;
-    QObject::connect(&view, &MovieView::Finished, [&] { ++finished; });
+    QSignalSpy finished(&view, &MovieView::Finished);
     view.Play();
     EXPECT_TRUE(view.IsPlaying());
-    ASSERT_TRUE(testing::WaitUntil([&] { return finished == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kBoundMs));
 
     // It can be played again from the start.
     view.Stop();
     view.Play();
-    ASSERT_TRUE(testing::WaitUntil([&] { return finished == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, kBoundMs));
+}
+
+// The view draws the movie's pictures itself, so a grab shows them as they change.
+TEST_F(MovieViewTest, GrabsShowThePicturesAsThePlayGoesOn) {
+    MovieView view;
+    view.SetControlBarVisible(false);
+    ASSERT_TRUE(view.Open(Clip()));
+    view.resize(view.sizeHint());
+    view.show();
+    const QImage first = view.grab().toImage();
+    ASSERT_EQ(first.size(), QSize(320, 240));
+    EXPECT_NE(first.pixel(10, 10), first.pixel(300, 200)) << "a picture, not a blank";
+
+    QSignalSpy shown(&view, &MovieView::PictureShown);
+    view.Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.count() >= 3; }, kBoundMs));
+    EXPECT_NE(view.grab().toImage(), first);
 }
 
 TEST_F(MovieViewTest, TheControlBarAddsToTheSizeOnlyWhenItShows) {
@@ -60,6 +80,36 @@ TEST_F(MovieViewTest, TheControlBarAddsToTheSizeOnlyWhenItShows) {
     EXPECT_GT(view.sizeHint().height(), 240);
 }
 
+// Sound plays through an audio output: with no sound device, into a null sink at real-time
+// pace, so a movie with sound plays to its end like any other.
+TEST_F(MovieViewTest, MoviesWithSoundPlayToTheEndWithOrWithoutAPicture) {
+    QTemporaryDir dir;
+    struct Case {
+        MovieTracks tracks;
+        QSize size;
+    };
+    const Case kCases[] = {
+        {MovieTracks::kSound, QSize()},
+        {MovieTracks::kPictureAndSound, QSize(160, 120)},
+    };
+    int n = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(n);
+        const QString path =
+            MakeTestMovie(dir.filePath(QString("m%1.mov").arg(n++)), c.tracks, QSize(160, 120));
+        ASSERT_FALSE(path.isEmpty());
+        MovieView view;
+        view.show();
+        ASSERT_TRUE(view.Open(path));
+        EXPECT_EQ(view.NaturalSize(), c.size);
+        EXPECT_EQ(view.HasPicture(), !c.size.isEmpty());
+        EXPECT_EQ(view.sizeHint().width(), c.size.isEmpty() ? 320 : c.size.width());
+        QSignalSpy finished(&view, &MovieView::Finished);
+        view.Play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kBoundMs));
+    }
+}
+
 TEST_F(MovieViewTest, WhatCannotBePlayedLeavesTheViewClosed) {
     QTemporaryDir dir;
     const QString junk = dir.filePath("junk.mov");
@@ -69,11 +119,12 @@ TEST_F(MovieViewTest, WhatCannotBePlayedLeavesTheViewClosed) {
     file.close();
 
     MovieView view;
-    for (const QString& path : {QString(), dir.filePath("missing.mov"), junk}) {
+    for (const QString& path : {QString(), dir.filePath("missing.mov"), junk, dir.path()}) {
         EXPECT_FALSE(view.Open(path)) << path.toStdString();
         EXPECT_FALSE(view.IsOpen());
         EXPECT_TRUE(view.NaturalSize().isEmpty());
         EXPECT_TRUE(view.Path().isEmpty());
+        EXPECT_TRUE(view.CurrentPicture().isNull());
     }
     // A good movie after a bad one opens as usual; closing forgets it.
     ASSERT_TRUE(view.Open(Clip()));
@@ -81,6 +132,7 @@ TEST_F(MovieViewTest, WhatCannotBePlayedLeavesTheViewClosed) {
     view.Close();
     EXPECT_FALSE(view.IsOpen());
     EXPECT_TRUE(view.NaturalSize().isEmpty());
+    EXPECT_TRUE(view.CurrentPicture().isNull());
 }
 
 }  // namespace

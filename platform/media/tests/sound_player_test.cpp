@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cmath>
+#include <vector>
 
 #include "platform/speech/tests/audio_probe.h"
 #include "platform/speech/wave_file.h"
@@ -12,6 +13,7 @@
 namespace platform {
 namespace {
 
+using testing::CapturedFrames;
 using testing::ReadCapture;
 using testing::WaitUntil;
 
@@ -28,26 +30,36 @@ size_t Frames(int milliseconds) {
     return static_cast<size_t>(kPcmSampleRate) * milliseconds / 1000;
 }
 
+// Long enough that no stall of a busy computer lets it end before the test cuts it off.
+constexpr int kLongSoundMs = 60'000;
+
 class SoundPlayerTest : public ::testing::Test {
   protected:
-    SoundPlayerTest()
-        : m_output(AudioOutput::Options{true, m_dir.filePath("sounds.wav").toStdString()}),
-          m_player(m_output) {}
+    SoundPlayerTest() : m_output(AudioOutput::Options{true, CapturePath()}), m_player(m_output) {
+        QObject::connect(&m_output, &AudioOutput::StreamFinished,
+                         [this](AudioStreamId, bool stopped) { m_ends.push_back(stopped); });
+    }
 
-    PcmSamples Captured() const { return ReadCapture(m_dir.filePath("sounds.wav").toStdString()); }
+    std::string CapturePath() const { return m_dir.filePath("sounds.wav").toStdString(); }
+    PcmSamples Captured() const { return ReadCapture(CapturePath()); }
+    // Waits until the output has begun to play the sound.
+    bool WaitForSound() {
+        return WaitUntil([&] { return CapturedFrames(CapturePath()) > 0; });
+    }
 
     QTemporaryDir m_dir;
     AudioOutput m_output;
     SoundPlayer m_player;
+    std::vector<bool> m_ends;  // the stopped flag of each sound's end, in order
 };
 
 TEST_F(SoundPlayerTest, AWaitingPlayReturnsWhenTheSoundHasBeenHeard) {
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(m_player.PlayWave(ToneWave(300), SoundWait::kUntilDone));
-    EXPECT_GE(clock.elapsed(), 290);
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_GE(clock.elapsed(), 290) << "the sound plays at its natural pace";
     EXPECT_FALSE(m_player.IsPlaying());
+    EXPECT_EQ(m_ends, std::vector<bool>{false});
     EXPECT_EQ(Captured().size(), Frames(300));
 }
 
@@ -55,29 +67,40 @@ TEST_F(SoundPlayerTest, APlayWithoutWaitingReturnsAtOnceAndFinishesInTheBackgrou
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(m_player.PlayWave(ToneWave(300), SoundWait::kNo));
-    EXPECT_LT(clock.elapsed(), 150);
+    // The end is a posted event: a play that had waited for it would have handled it.
     EXPECT_TRUE(m_player.IsPlaying());
+    EXPECT_TRUE(m_ends.empty());
     ASSERT_TRUE(WaitUntil([&] { return !m_player.IsPlaying(); }));
     EXPECT_GE(clock.elapsed(), 290);
+    EXPECT_EQ(m_ends, std::vector<bool>{false});
     EXPECT_EQ(Captured().size(), Frames(300));
 }
 
 TEST_F(SoundPlayerTest, ANewSoundCutsOffTheOneStillPlaying) {
-    ASSERT_TRUE(m_player.PlayWave(ToneWave(2000), SoundWait::kNo));
-    WaitUntil([] { return false; }, 100);
-    ASSERT_TRUE(m_player.PlayWave(ToneWave(200), SoundWait::kUntilDone));
-    const size_t captured = Captured().size();
-    EXPECT_LT(captured, Frames(600)) << "the first sound stopped when the second began";
-    EXPECT_GE(captured, Frames(200));
+    ASSERT_TRUE(m_player.PlayWave(ToneWave(kLongSoundMs), SoundWait::kNo));
+    ASSERT_TRUE(WaitForSound());
+    const QByteArray second = ToneWave(200);
+    ASSERT_TRUE(m_player.PlayWave(second, SoundWait::kUntilDone));
+    EXPECT_EQ(m_ends, (std::vector<bool>{true, false})) << "the first one was stopped";
+    const PcmSamples captured = Captured();
+    ASSERT_GT(captured.size(), Frames(200));
+    EXPECT_LT(captured.size(), Frames(kLongSoundMs));
+    const PcmSamples tail(captured.end() - static_cast<ptrdiff_t>(Frames(200)), captured.end());
+    EXPECT_EQ(tail, *ParseWave(second.toStdString())) << "the second sound is heard whole";
 }
 
 TEST_F(SoundPlayerTest, StopEndsTheSound) {
-    ASSERT_TRUE(m_player.PlayWave(ToneWave(2000), SoundWait::kNo));
-    WaitUntil([] { return false; }, 100);
+    ASSERT_TRUE(m_player.PlayWave(ToneWave(kLongSoundMs), SoundWait::kNo));
+    ASSERT_TRUE(WaitForSound());
     m_player.Stop();
     EXPECT_FALSE(m_player.IsPlaying());
-    WaitUntil([] { return false; }, 200);
-    EXPECT_LT(Captured().size(), Frames(400));
+    ASSERT_TRUE(WaitUntil([&] { return !m_ends.empty(); }));
+    EXPECT_TRUE(m_ends.front()) << "reported as stopped";
+    // Nothing more of the stopped sound comes: a short sound played next follows at once.
+    const size_t stoppedAt = CapturedFrames(CapturePath());
+    EXPECT_LT(stoppedAt, Frames(kLongSoundMs));
+    ASSERT_TRUE(m_player.PlayWave(ToneWave(100), SoundWait::kUntilDone));
+    EXPECT_EQ(Captured().size(), stoppedAt + Frames(100));
 }
 
 TEST_F(SoundPlayerTest, SomethingThatIsNotAWaveInTheOutputFormatPlaysNothing) {

@@ -12,6 +12,7 @@
 namespace platform {
 namespace {
 
+using testing::CapturedFrames;
 using testing::ReadCapture;
 using testing::WaitUntil;
 
@@ -57,8 +58,7 @@ TEST_F(AudioOutputTest, WithoutADeviceASoundLastsItsNaturalLengthAndIsCaptured) 
     clock.start();
     const AudioStreamId id = m_output->Play(AudioChannel::kSounds, tone);
     ASSERT_TRUE(WaitFinished(id));
-    EXPECT_GE(clock.elapsed(), 380);
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_GE(clock.elapsed(), 380) << "the null sink takes samples at real-time pace";
     EXPECT_FALSE(m_finished[id]);
     EXPECT_EQ(ReadCapture(CapturePath()), tone);
 }
@@ -71,43 +71,45 @@ TEST_F(AudioOutputTest, TheEndIsReportedLaterAsAPostedSignalNeverInsideTheCall) 
 }
 
 TEST_F(AudioOutputTest, AStopEndsTheStreamEarlyAndLetsTheNextOnePlay) {
-    const AudioStreamId longOne = m_output->Play(AudioChannel::kSpeech, Tone(5000));
+    // A tone far longer than any stall of a busy computer, so only the stop can end it.
+    const PcmSamples longTone = Tone(60'000);
+    const AudioStreamId longOne = m_output->Play(AudioChannel::kSpeech, longTone);
     const AudioStreamId next = m_output->Play(AudioChannel::kSpeech, Tone(100));
-    WaitUntil([] { return false; }, 200);
-    QElapsedTimer clock;
-    clock.start();
+    ASSERT_TRUE(WaitUntil([&] { return CapturedFrames(CapturePath()) >= Tone(150).size(); }));
     m_output->StopStream(longOne);
     ASSERT_TRUE(WaitFinished(longOne));
     EXPECT_TRUE(m_finished[longOne]);
-    EXPECT_LT(clock.elapsed(), 1000);
     ASSERT_TRUE(WaitFinished(next));
     EXPECT_FALSE(m_finished[next]);
-    const size_t captured = ReadCapture(CapturePath()).size();
-    EXPECT_LT(captured, static_cast<size_t>(kPcmSampleRate)) << "far less than the 5 s tone";
-    EXPECT_GE(captured, static_cast<size_t>(kPcmSampleRate) * 150 / 1000);
+    const PcmSamples captured = ReadCapture(CapturePath());
+    EXPECT_LT(captured.size(), longTone.size() / 2) << "the long tone was cut off";
+    ASSERT_GE(captured.size(), Tone(250).size());
+    const PcmSamples tail(captured.end() - static_cast<ptrdiff_t>(Tone(100).size()),
+                          captured.end());
+    EXPECT_EQ(tail, Tone(100)) << "the next stream is heard whole after the stop";
 }
 
 TEST_F(AudioOutputTest, SpeechAndSoundsOverlapWhileEachChannelKeepsItsOrder) {
     QElapsedTimer clock;
     clock.start();
-    const AudioStreamId a = m_output->Play(AudioChannel::kSpeech, Tone(300));
+    m_output->Play(AudioChannel::kSpeech, Tone(300));
     const AudioStreamId b = m_output->Play(AudioChannel::kSpeech, Tone(300));
     const AudioStreamId sound = m_output->Play(AudioChannel::kSounds, Tone(300));
     ASSERT_TRUE(WaitFinished(b));
     ASSERT_TRUE(WaitFinished(sound));
     EXPECT_GE(clock.elapsed(), 580) << "the second utterance follows the first";
-    EXPECT_LT(clock.elapsed(), 3000) << "the sound does not wait for speech";
     ASSERT_EQ(m_order.size(), 3u);
-    EXPECT_NE(m_order.back(), a);
-    EXPECT_EQ(ReadCapture(CapturePath()).size(), Tone(600).size());
+    EXPECT_EQ(m_order.back(), b) << "the sound ends with the first utterance, not after both";
+    EXPECT_EQ(ReadCapture(CapturePath()).size(), Tone(600).size()) << "mixed, not queued";
 }
 
 TEST_F(AudioOutputTest, AStreamFilledWhilePlayingPlaysAllItsSamples) {
     const AudioStreamId id = m_output->OpenStream(AudioChannel::kSpeech);
     const PcmSamples slice = Tone(50);
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 1; i <= 4; ++i) {
         m_output->Append(id, slice.data(), slice.size());
-        WaitUntil([] { return false; }, 30);
+        // The output runs dry before the next slice comes.
+        ASSERT_TRUE(WaitUntil([&] { return CapturedFrames(CapturePath()) >= i * slice.size(); }));
     }
     EXPECT_EQ(m_finished.count(id), 0u) << "an open stream does not end by running dry";
     m_output->EndStream(id);

@@ -29,8 +29,17 @@ inline double Rms(const PcmSamples& samples) {
     return std::sqrt(sum / double(samples.size()));
 }
 
-// Runs the event loop until done() holds or the time is up; returns done().
-inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+// The frames a capture file holds so far, from its size alone: cheap enough to poll while a
+// long sound plays (the writer fills in the header's sizes later).
+inline size_t CapturedFrames(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff bytes = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    return bytes > 44 ? static_cast<size_t>(bytes - 44) / 2 : 0;
+}
+
+// Runs the event loop until done() holds or the time is up; returns done(). The bound only
+// ends a test that has already failed, so it is far longer than a loaded machine needs.
+inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 120'000) {
     QDeadlineTimer deadline(timeoutMs);
     while (!done() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 namespace platform {
 namespace {
 
+using testing::CapturedFrames;
 using testing::ReadCapture;
 using testing::Rms;
 using testing::WaitUntil;
@@ -79,18 +81,20 @@ TEST_F(SpeechServiceTest, ASpokenSentenceIsHeardAtItsNaturalLengthAndReportsItsE
 
 TEST_F(SpeechServiceTest, StopEndsSpeechEarlyAndEveryQueuedTextReportsStopped) {
     ASSERT_TRUE(m_speech->Open());
-    const UtteranceId first = m_speech->Speak(
-        "This sentence is long enough to take several seconds to say, and it goes on and on "
-        "for a good while longer than the test will let it.");
+    // Read whole, this text takes well over a minute: longer than any stall of a busy
+    // computer between the first words and the stop.
+    std::string longText;
+    for (int i = 0; i < 12; ++i) longText += std::string(kSentence) + " ";
+    const UtteranceId first = m_speech->Speak(longText);
     const UtteranceId second = m_speech->Speak("And this one never gets a word in.");
-    WaitUntil([&] { return ReadCapture(CapturePath()).size() > kPcmSampleRate / 4; });
+    ASSERT_TRUE(WaitUntil([&] { return CapturedFrames(CapturePath()) > kPcmSampleRate / 4; }));
     m_speech->Stop();
     EXPECT_TRUE(m_ended.empty()) << "ends arrive later, as posted signals";
     ASSERT_TRUE(WaitEnded(first));
     ASSERT_TRUE(WaitEnded(second));
     EXPECT_TRUE(m_ended[first]);
     EXPECT_TRUE(m_ended[second]);
-    EXPECT_LT(PcmMilliseconds(ReadCapture(CapturePath()).size()), 1500);
+    EXPECT_LT(PcmMilliseconds(ReadCapture(CapturePath()).size()), 30'000);
 
     // The service speaks normally after a stop.
     EXPECT_GT(Rms(SpeakToEnd("Again.")), kSilenceRms);
@@ -125,6 +129,13 @@ TEST_F(SpeechServiceTest, VoicesComeFromEspeakWithStableIdentities) {
         return v.name == SpeechService::DefaultVoiceName();
     });
     EXPECT_TRUE(listed);
+}
+
+TEST(SpeechLibrary, TheVersionIsTheInstalledLibrarysOwn) {
+    const std::string version = SpeechLibraryVersion();
+    ASSERT_FALSE(version.empty());
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(version.front()))) << version;
+    EXPECT_NE(version.find('.'), std::string::npos) << version;
 }
 
 TEST(VoiceIdentity, IsAVersion5UuidThatDependsOnlyOnTheName) {
@@ -184,9 +195,11 @@ TEST_F(SpeechServiceTest, AClosedServiceAcceptsNothing) {
     ASSERT_TRUE(m_speech->Open());
     m_speech->Close();
     EXPECT_EQ(m_speech->Speak(kSentence), 0u);
-    WaitUntil([] { return false; }, 100);
-    EXPECT_TRUE(m_ended.empty());
     EXPECT_TRUE(m_speech->Open()) << "it can be opened again";
+    // A text spoken to its end after those refusals is the only one that reports an end.
+    const UtteranceId marker = m_speech->Speak("Yes.");
+    ASSERT_TRUE(WaitEnded(marker));
+    EXPECT_EQ(m_ended.size(), 1u);
 }
 
 TEST_F(SpeechServiceTest, OnlyOneServiceSpeaksAtATime) {

@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include "platform/ui/window.h"
 #include "resources/ids/commands.h"
+#include "resources/menus/shell_menus.h"
 #include "shell/app/dravimox_view.h"
-#include "shell/app/frame_menus.h"
 #include "shell/app/tests/app_test_support.h"
-
-#ifdef DRAVIMOX_HAVE_VIEWERS_CLIENT
-#include "viewers/web/companion_channel.h"
-#include "viewers/web/pagora_client.h"
-#endif
+#include "shell/screens/tvc_screen.h"
 
 namespace shell {
 namespace {
@@ -36,11 +31,14 @@ TEST(MainFrameTest, FrameSizeFollowsTheScreenWidth) {
         EXPECT_EQ(FrameGeometryFor(c.screenWidth), c.geometry) << c.screenWidth;
 }
 
-TEST(MainFrameTest, TheFrameTakesItsFixedSizeFromTheScreen) {
+TEST(MainFrameTest, TheFrameTakesItsFixedSizeFromTheScreenAndFitsItsArea) {
     const struct {
         const char* screen;
         QSize size;
-    } kCases[] = {{"1024x768", {808, 620}}, {"800x600", {796, 620}}, {"640x480", {636, 620}}};
+    } kCases[] = {{"1024x768", {808, 620}},
+                  {"1024x600", {808, 600}},
+                  {"800x600", {796, 600}},
+                  {"640x480", {636, 480}}};
     for (const auto& c : kCases) {
         ScopedEnv screen("DRAVIMOX_SCREEN", c.screen);
         CMainFrameSDI frame;
@@ -66,7 +64,7 @@ TEST(MainFrameTest, ThePrintPreviewFlagLetsTheFrameBeResized) {
 }
 
 TEST(MainFrameTest, TheStartupMenuShowsItsItemsAndGreysThoseNothingHandles) {
-    RegisterShellMenus();
+    resources::RegisterShellMenus();
     CMainFrameSDI frame;
     frame.Create();
     frame.View()->SetFrameMenu(kMenuStartup);
@@ -101,7 +99,7 @@ TEST(MainFrameTest, TheStartupNewButtonCommandEndsQuietlyAtTheFrame) {
 
 TEST(MainFrameTest, TheViewShowsTheBlankFirstScreenCentred) {
     ScopedEnv screen("DRAVIMOX_SCREEN", "1024x768");
-    RegisterShellMenus();
+    resources::RegisterShellMenus();
     CMainFrameSDI frame;
     frame.Create();
     frame.show();
@@ -118,28 +116,22 @@ TEST(MainFrameTest, TheViewShowsTheBlankFirstScreenCentred) {
     EXPECT_EQ(frame.View()->CurrentScreenId(), 5105);
 }
 
-#ifdef DRAVIMOX_HAVE_VIEWERS_CLIENT
 TEST(MainFrameTest, BecomingTheActiveProgramAsksTheHelpViewerToClose) {
-    QTemporaryDir runtime;
-    ScopedEnv runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).toStdString());
-    viewers::CompanionServer helpViewer(QString::fromLatin1(viewers::kPagoraWindowClass));
-    ASSERT_EQ(helpViewer.Claim(), viewers::CompanionServer::Start::kFirst);
-    int closeRequests = 0;
-    QObject::connect(&helpViewer, &viewers::CompanionServer::closeRequested,
-                     [&] { ++closeRequests; });
     CMainFrameSDI frame;
+    int closeRequests = 0;
+    frame.SetHelpViewerCloser([&] { ++closeRequests; });
     frame.Create();
     frame.show();
-    QTest::qWait(50);  // showing the frame may itself make the program active
-    const int before = closeRequests;
-
+    // Showing the frame may make the program active on its own; that change is counted only
+    // once the event loop runs, which it does not below.
+    closeRequests = 0;
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-    QTest::qWait(50);
-    EXPECT_EQ(closeRequests, before) << "switching to another program leaves the viewer open";
+    EXPECT_EQ(closeRequests, 0) << "switching to another program leaves the viewer open";
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closeRequests == before + 1; }, 5'000));
+    EXPECT_EQ(closeRequests, 1);
+    emit qApp->applicationStateChanged(Qt::ApplicationHidden);
+    EXPECT_EQ(closeRequests, 1);
 }
-#endif
 
 }  // namespace
 }  // namespace shell

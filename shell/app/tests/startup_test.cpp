@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/filesystem.h"
@@ -220,6 +221,38 @@ TEST_F(StartupTest, AFailingMediaStepShowsItsMessageAndExitUndoesWhatStarted) {
     }
 }
 
+TEST_F(StartupTest, ARunThatEndsInStartUpReportsFailureUnlessAnotherCopyRuns) {
+    const struct {
+        const char* name;
+        std::optional<platform::MediaStep> failingStep;
+        const char* missingMovie;
+        bool anotherCopy;
+        const char* message;
+        int exitCode;
+    } kCases[] = {
+        {"media step", platform::MediaStep::kMovies, nullptr, false, "is not functioning", 1},
+        {"missing movie", std::nullopt, "Logo.mov", false, "Some essential files", 1},
+        {"second start", std::nullopt, nullptr, true, nullptr, 0},
+    };
+    for (const auto& c : kCases) {
+        testing::ResetProgramState();
+        ProgramFolder folder;
+        if (c.missingMovie) folder.RemoveMovie(c.missingMovie);
+        platform::SingleInstanceLock running(kSingleInstanceName);
+        if (c.anotherCopy) {
+            ASSERT_TRUE(running.Acquire());
+        }
+        FakeMediaBackend media;
+        media.failing = c.failingStep;
+        ModalScript script;
+        if (c.message) script.OnText(c.message).Press(kIdOk);
+        CDravimoxApp app({}, &media);
+        EXPECT_EQ(app.Run(), c.exitCode) << c.name;
+        EXPECT_EQ(app.MainFrame(), nullptr) << c.name;
+        EXPECT_EQ(folder.LogMessages().back(), "[End]") << c.name << ": shut down ran";
+    }
+}
+
 TEST_F(StartupTest, ExitAfterAFullStartStopsTheWholeMediaLayer) {
     WriteManagementFolder(m_folder.ManagementFolder(), "Ms Lee");
     CDravimoxApp app({}, &m_media);
@@ -238,8 +271,8 @@ TEST_F(StartupTest, TheFrameIsFixedInSizeAndMaximisedOnSmallScreens) {
         bool maximised;
         QSize shownSize;
     } kCases[] = {{"1024x768", {808, 620}, false, {808, 620}},
-                  {"800x600", {796, 620}, true, {800, 600}},
-                  {"640x480", {636, 620}, true, {640, 480}}};
+                  {"800x600", {796, 600}, true, {800, 600}},
+                  {"640x480", {636, 480}, true, {640, 480}}};
     for (const auto& c : kCases) {
         testing::ResetProgramState();
         ProgramFolder folder;
@@ -253,11 +286,15 @@ TEST_F(StartupTest, TheFrameIsFixedInSizeAndMaximisedOnSmallScreens) {
         EXPECT_EQ(frame.size(), c.shownSize) << c.screen;
         EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
         if (c.maximised) {
+            // Restored, it keeps its width and fits the screen with its decorations.
             frame.showNormal();
-            EXPECT_EQ(frame.size(), c.fixedSize) << c.screen << " restored";
+            EXPECT_EQ(frame.width(), c.fixedSize.width()) << c.screen << " restored";
+            EXPECT_TRUE(QRect(QPoint(0, 0), c.shownSize).contains(frame.frameGeometry()))
+                << c.screen << " restored";
         }
-        EXPECT_EQ(frame.minimumSize(), c.fixedSize) << c.screen;
-        EXPECT_EQ(frame.maximumSize(), c.fixedSize) << c.screen;
+        EXPECT_EQ(frame.size(), FrameFixedSize()) << c.screen;
+        EXPECT_EQ(frame.minimumSize(), FrameFixedSize()) << c.screen;
+        EXPECT_EQ(frame.maximumSize(), FrameFixedSize()) << c.screen;
         app.ExitInstance();
     }
 }

@@ -161,7 +161,7 @@ const HoldingCase kHoldingCases[] = {
     {kDirHelpMovies, "Missing.mov", ""},
 };
 
-TEST_F(DataFoldersTest, HelpAndMovieFoldersAreFoundInTheProgramFolderOnly) {
+TEST_F(DataFoldersTest, HelpAndMovieFoldersAreNeverTakenFromTheManagementBase) {
     ManagementBasePath() = m_remote;
     for (const HoldingCase& c : kHoldingCases) {
         const std::string expected = *c.folder ? m_program + c.folder : "";

@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/media/testing/media_fixtures.h"
 #include "viewers/movie/cinvara_view.h"
 #include "viewers/movie/main_frame.h"
 #include "viewers/movie/movie_window.h"
-#include "viewers/movie/tests/movie_fixtures.h"
 #include "viewers/web/companion_channel.h"
 #include "viewers/web/pagora_client.h"
 #include "viewers/web/tests/viewers_test_support.h"
@@ -21,11 +21,17 @@
 namespace cinvara {
 namespace {
 
-constexpr int kTimeoutMs = 30000;
+using platform::testing::MakeTestMovie;
+using platform::testing::MovieTracks;
+
+// Only bounds a failure; every wait ends at its event.
+constexpr int kTimeoutMs = 300000;
 
 class CinvaraAppTest : public ::testing::Test {
   protected:
-    QString Movie() { return MakeMovie(m_dir.filePath("DMOXMOV1/intro.mov"), Track::kPicture); }
+    QString Movie() {
+        return MakeTestMovie(m_dir.filePath("DMOXMOV1/intro.mov"), MovieTracks::kPicture);
+    }
 
     QTemporaryDir m_dir;
     viewers::ScriptedPrompts m_prompts;

@@ -12,13 +12,17 @@
 #include <QVideoWidget>
 #include <QWidget>
 
-#include "viewers/movie/tests/movie_fixtures.h"
+#include "platform/media/testing/media_fixtures.h"
 #include "viewers/web/tests/viewers_test_support.h"
 
 namespace cinvara {
 namespace {
 
-constexpr int kTimeoutMs = 30000;
+using platform::testing::MakeTestMovie;
+using platform::testing::MovieTracks;
+
+// Only bounds a failure; every wait ends at its event.
+constexpr int kTimeoutMs = 300000;
 
 class MovieWindowTest : public ::testing::Test {
   protected:
@@ -45,7 +49,7 @@ class MovieWindowTest : public ::testing::Test {
 };
 
 TEST_F(MovieWindowTest, MovieOpensSizedToItsBoxAndPlays) {
-    ASSERT_TRUE(OpenAndWait(MakeMovie(m_dir.filePath("m.mov"), Track::kPicture)));
+    ASSERT_TRUE(OpenAndWait(MakeTestMovie(m_dir.filePath("m.mov"), MovieTracks::kPicture)));
     EXPECT_TRUE(m_movie.IsOpen());
     EXPECT_EQ(m_movie.MovieBox(), QRect(0, 0, 320, 240));
     EXPECT_EQ(m_movie.Picture()->size(), QSize(320, 240));
@@ -63,24 +67,33 @@ TEST_F(MovieWindowTest, MovieOpensSizedToItsBoxAndPlays) {
 
 TEST_F(MovieWindowTest, OtherSizesAndSoundTracks) {
     struct Case {
-        Track track;
+        MovieTracks track;
         int width;
         int height;
         QSize view;
     };
     const Case cases[] = {
-        {Track::kPicture, 160, 120, QSize(160, 120 + kControlBarHeight)},
-        {Track::kPictureAndSound, 320, 240, QSize(320, 240 + kControlBarHeight)},
-        {Track::kSound, 0, 0, QSize(kBarOnlyWidth, kControlBarHeight)},
+        {MovieTracks::kPicture, 160, 120, QSize(160, 120 + kControlBarHeight)},
+        {MovieTracks::kPictureAndSound, 320, 240, QSize(320, 240 + kControlBarHeight)},
+        {MovieTracks::kSound, 0, 0, QSize(kBarOnlyWidth, kControlBarHeight)},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
-        QString path =
-            MakeMovie(m_dir.filePath(QString("m%1.mov").arg(n++)), c.track, c.width, c.height);
+        QString path = MakeTestMovie(m_dir.filePath(QString("m%1.mov").arg(n++)), c.track,
+                                     QSize(c.width, c.height));
+        QSignalSpy errors(m_movie.Player(), &QMediaPlayer::errorOccurred);
         ASSERT_TRUE(OpenAndWait(path));
         EXPECT_EQ(m_movie.MovieBox().size(), QSize(c.width, c.height));
         EXPECT_EQ(m_view.size(), c.view);
+        // It plays to its end, the sound included, with or without a sound device.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !errors.isEmpty() ||
+                       m_movie.Player()->mediaStatus() == QMediaPlayer::EndOfMedia;
+            },
+            kTimeoutMs));
+        EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(1).toString().toStdString();
     }
 }
 
@@ -99,7 +112,7 @@ TEST_F(MovieWindowTest, TitleNamesTheFileWhateverThePathLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        ASSERT_TRUE(OpenAndWait(MakeMovie(c.path, Track::kPicture)));
+        ASSERT_TRUE(OpenAndWait(MakeTestMovie(c.path, MovieTracks::kPicture)));
         EXPECT_EQ(m_movie.GetFileName(), QFileInfo(c.path).fileName());
         EXPECT_EQ(m_frame.windowTitle(), c.title);
     }

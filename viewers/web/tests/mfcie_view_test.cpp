@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -19,7 +20,7 @@
 namespace pagora {
 namespace {
 
-constexpr int kLoadTimeoutMs = 30000;
+using viewers::kEventWaitMs;
 constexpr char kRefusal[] = "Warning: Internet access has been disabled on this copy of Dravimox.";
 
 // A web server on the loopback that counts the requests reaching it.
@@ -69,14 +70,14 @@ class MfcieViewTest : public ::testing::Test {
     bool LoadAndWait(Action action) {
         QSignalSpy finished(m_frame->View()->Page(), &QWebEnginePage::loadFinished);
         action();
-        return finished.wait(kLoadTimeoutMs) && finished.first().first().toBool();
+        return finished.wait(kEventWaitMs) && finished.first().first().toBool();
     }
     // Runs action, which must end in a refused navigation, and lets the message show.
     template <typename Action>
     bool RefuseAndWait(Action action) {
         QSignalSpy refused(m_frame->View()->Page(), &PagoraPage::navigationRefused);
         action();
-        if (!refused.wait(kLoadTimeoutMs)) return false;
+        if (!refused.wait(kEventWaitMs)) return false;
         QCoreApplication::processEvents();
         return true;
     }
@@ -100,7 +101,10 @@ TEST_F(MfcieViewTest, InternetAddressesAreRefusedAndThePageStays) {
     CountingServer server;
     const QString addresses[] = {server.Address("/a.htm"),
                                  server.Address("/b.htm").replace("http:", "HTTP:"),
-                                 server.Address("/c.htm").replace("http:", "hTTpS:")};
+                                 server.Address("/c.htm").replace("http:", "hTTpS:"),
+                                 server.Address("/d.txt").replace("http:", "ftp:"),
+                                 QStringLiteral("FTP://127.0.0.1/e.txt"),
+                                 QStringLiteral("mailto:teacher@school.example")};
     for (const QString& address : addresses) {
         SCOPED_TRACE(address.toStdString());
         m_prompts.messages.clear();
@@ -188,21 +192,60 @@ TEST_F(MfcieViewTest, OpenDialogChoiceIsShown) {
     EXPECT_EQ(LocalPath(), m_prompts.fileToOpen);
 }
 
-TEST_F(MfcieViewTest, PrintWritesThePage) {
-    Start(0);
-    QString pdf = m_dir.filePath("out.pdf");
-    m_prompts.choosePrinter = [&](QPrinter* printer) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return true;
-    };
-    QSignalSpy finished(m_frame->View(), &QWebEngineView::printFinished);
+// The words of a PDF file, as a reader would find them.
+QString PdfText(const QString& pdf) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(kEventWaitMs) || reader.exitCode() != 0) return {};
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+class PrintTest : public MfcieViewTest {
+  protected:
+    void SetUp() override {
+        Start(0);
+        m_prompts.choosePrinter = [this](QPrinter* printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(m_pdf);
+            return true;
+        };
+    }
+    QString m_pdf = m_dir.filePath("out.pdf");
+};
+
+TEST_F(PrintTest, APrintToAFileKeepsThePagesTextAsText) {
+    QSignalSpy ended(m_frame.get(), &CMainFrame::printEnded);
     m_frame->OnCommand(kCmdPrint);
-    ASSERT_TRUE(finished.wait(kLoadTimeoutMs));
-    EXPECT_TRUE(finished.first().first().toBool());
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_TRUE(m_frame->IsPrinting());
+    ASSERT_TRUE(ended.wait(kEventWaitMs));
+    EXPECT_TRUE(ended.first().first().toBool());
+    EXPECT_FALSE(m_frame->IsPrinting());
+    EXPECT_TRUE(PdfText(m_pdf).contains(QStringLiteral("Welcome")));
+}
+
+TEST_F(PrintTest, ClosingDuringAPrintClosesOnceThePrintHasEnded) {
+    QSignalSpy ended(m_frame.get(), &CMainFrame::printEnded);
+    m_frame->OnCommand(kCmdPrint);
+    EXPECT_FALSE(m_frame->close());
+    EXPECT_TRUE(m_frame->isVisible()) << "the print is still drawing";
+    ASSERT_TRUE(ended.wait(kEventWaitMs));
+    EXPECT_FALSE(m_frame->isVisible());
+    EXPECT_TRUE(PdfText(m_pdf).contains(QStringLiteral("Welcome")));
+}
+
+TEST_F(PrintTest, AFrameThatGoesDuringAPrintFinishesItFirst) {
+    m_frame->OnCommand(kCmdPrint);
+    ASSERT_TRUE(m_frame->IsPrinting());
+    m_frame.reset();
+    EXPECT_TRUE(PdfText(m_pdf).contains(QStringLiteral("Welcome")));
+}
+
+TEST_F(PrintTest, ACancelledPrintDialogPrintsNothing) {
+    m_prompts.choosePrinter = nullptr;
+    m_frame->OnCommand(kCmdPrint);
+    EXPECT_FALSE(m_frame->IsPrinting());
+    EXPECT_TRUE(m_frame->close());
+    EXPECT_FALSE(QFile::exists(m_pdf));
 }
 
 }  // namespace

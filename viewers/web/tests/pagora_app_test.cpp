@@ -15,8 +15,6 @@
 namespace pagora {
 namespace {
 
-constexpr int kTimeoutMs = 30000;
-
 class PagoraAppTest : public ::testing::Test {
   protected:
     QString Page() {
@@ -36,7 +34,7 @@ TEST_F(PagoraAppTest, StartsWithThePageAndTheSwitches) {
     EXPECT_EQ(app.StartPage(), page);
     ASSERT_TRUE(app.MainFrame()->isVisible());
     QSignalSpy loaded(app.MainFrame()->View()->Page(), &QWebEnginePage::loadFinished);
-    ASSERT_TRUE(loaded.wait(kTimeoutMs));
+    ASSERT_TRUE(loaded.wait(viewers::kEventWaitMs));
     EXPECT_EQ(app.MainFrame()->View()->url().toLocalFile(), page);
 }
 
@@ -72,13 +70,13 @@ TEST_F(PagoraAppTest, RunningWindowComesForwardAndClosesOnRequest) {
     frame->showMinimized();
     ASSERT_TRUE(frame->isMinimized());
 
-    ASSERT_TRUE(
-        viewers::SendCompanionRequest(viewers::kPagoraWindowClass, viewers::kRaiseRequest, 1000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isMinimized(); }, kTimeoutMs));
+    ASSERT_TRUE(viewers::SendCompanionRequest(viewers::kPagoraWindowClass, viewers::kRaiseRequest,
+                                              viewers::kEventWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isMinimized(); }, viewers::kEventWaitMs));
     EXPECT_TRUE(frame->isVisible());
 
     EXPECT_TRUE(viewers::AskPagoraToClose());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, kTimeoutMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, viewers::kEventWaitMs));
 }
 
 // The real program, twice: the second start ends at once, the first ends on the main

@@ -26,18 +26,12 @@ int RunViewerTests(int argc, char** argv) {
     return RUN_ALL_TESTS();
 }
 
-namespace {
-
-constexpr int kWaitMs = 30000;
-
-}  // namespace
-
 bool AsksRunningCopyForward(const QString& windowClass, const std::function<void()>& start) {
     CompanionServer running(windowClass);
     if (running.Claim() != CompanionServer::Start::kFirst) return false;
     QSignalSpy raised(&running, &CompanionServer::raiseRequested);
     start();
-    return !raised.isEmpty() || raised.wait(kWaitMs);
+    return !raised.isEmpty() || raised.wait(kEventWaitMs);
 }
 
 ProgramRun::ProgramRun(const QString& program, const QStringList& arguments) {
@@ -48,16 +42,17 @@ ProgramRun::ProgramRun(const QString& program, const QStringList& arguments) {
 ProgramRun::~ProgramRun() {
     if (m_process.state() == QProcess::NotRunning) return;
     m_process.kill();
-    m_process.waitForFinished(kWaitMs);
+    m_process.waitForFinished(kEventWaitMs);
 }
 
 bool ProgramRun::WaitForChannel(const QString& windowClass) {
-    return m_process.waitForStarted(kWaitMs) &&
-           QTest::qWaitFor([&] { return IsCompanionAnswering(windowClass, 100); }, kWaitMs);
+    return m_process.waitForStarted(kEventWaitMs) &&
+           QTest::qWaitFor([&] { return IsCompanionAnswering(windowClass, 100); }, kEventWaitMs);
 }
 
 int ProgramRun::WaitForEnd() {
-    if (!m_process.waitForFinished(kWaitMs) || m_process.exitStatus() != QProcess::NormalExit) {
+    if (!m_process.waitForFinished(kEventWaitMs) ||
+        m_process.exitStatus() != QProcess::NormalExit) {
         return -1;
     }
     return m_process.exitCode();

@@ -12,6 +12,10 @@
 
 namespace viewers {
 
+// The bound of every wait for an event in these tests: it only ends a test that has already
+// failed, so it is far longer than the slowest loaded machine takes.
+inline constexpr int kEventWaitMs = 240'000;
+
 // Points HOME, XDG_RUNTIME_DIR and DRAVIMOX_HOME at a fresh temporary folder (so sockets and
 // locks of tests running side by side never meet), makes the QApplication on the offscreen
 // platform unless told otherwise, and runs the tests.

@@ -1,4 +1,4 @@
-#include "records/scripted_record_prompts.h"
+#include "records/testing/scripted_record_prompts.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "records/scripted_records_ui.h"
+#include "records/testing/scripted_records_ui.h"
 
 #include <algorithm>
 

@@ -1,9 +1,11 @@
-#include "shell/app/frame_menus.h"
+#include "resources/menus/shell_menus.h"
+
+#include <Qt>
 
 #include "platform/ui/menu.h"
 #include "resources/ids/commands.h"
 
-namespace shell {
+namespace resources {
 namespace {
 
 using platform::MenuEnd;
@@ -52,10 +54,20 @@ constexpr platform::MenuEntry kStartupMenu[] = {
 
 constexpr platform::MenuResource kMenus[] = {{kMenuStartup, kStartupMenu}};
 
+// The program's accelerator keys (table 28630): the speech commands of the main view.
+constexpr platform::Accelerator kAccelerators[] = {
+    {Qt::Key_T, platform::kAccelCtrl, kCmdSpeak},
+    {Qt::Key_T, platform::kAccelCtrl | platform::kAccelShift, kCmdToggleAutoSpeech},
+    {Qt::Key_R, platform::kAccelCtrl, kCmdSpeakObject},
+    {Qt::Key_L, platform::kAccelCtrl, kCmdSpellWord},
+};
+constexpr platform::AcceleratorTable kAcceleratorTable{kMenuStartup, kAccelerators};
+
 }  // namespace
 
 void RegisterShellMenus() {
     for (const platform::MenuResource& menu : kMenus) platform::RegisterMenu(menu);
+    platform::RegisterAccelerators(kAcceleratorTable);
 }
 
-}  // namespace shell
+}  // namespace resources

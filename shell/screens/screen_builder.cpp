@@ -1,0 +1,327 @@
+// The element builder of CTVCScreen: layout-table rows into elements, the switch to another
+// table that keeps what stays the same, and the destruction of element sets.
+#include <QCoreApplication>
+#include <algorithm>
+#include <optional>
+
+#include "platform/ui/qt_text.h"
+#include "records/log_file.h"
+#include "resources/strings.h"
+#include "shell/elements/talk_label.h"
+#include "shell/elements/talk_lists.h"
+#include "shell/elements/talk_panel.h"
+#include "shell/elements/talking_buttons.h"
+#include "shell/screens/screen_registry.h"
+#include "shell/screens/tvc_screen.h"
+#include "shell/utility/data_folders.h"
+#include "shell/utility/texts.h"
+
+namespace shell {
+namespace {
+
+// Where the builder keeps each kind: a list, a single slot, or neither.
+constexpr int kNone = -1;
+struct KindSlot {
+    int list;
+    int single;
+};
+constexpr KindSlot SlotOf(int kind) {
+    switch (kind) {
+        case kKindSimpleButton:
+            return {CTVCScreen::kListSimpleButton, kNone};
+        case kKindBitmapButton:
+            return {CTVCScreen::kListBitmapButton, kNone};
+        case kKindSpeakText:
+            return {CTVCScreen::kListSpeakText, kNone};
+        case kKindImageButton:
+            return {CTVCScreen::kListImageButton, kNone};
+        case kKindPictButton:
+            return {CTVCScreen::kListPictButton, kNone};
+        case kKindSlideBar:
+            return {CTVCScreen::kListSlideBar, kNone};
+        case kKindTalkButton:
+            return {CTVCScreen::kListTalkButton, kNone};
+        case kKindMenuItem:
+            return {CTVCScreen::kListMenuItem, kNone};
+        case kKindLessonText:
+            return {CTVCScreen::kListLessonText, kNone};
+        case kKindWordText:
+            return {CTVCScreen::kListWordText, kNone};
+        case kKindMovieButton:
+            return {kNone, CTVCScreen::kSingleMovieButton};
+        case kKindSpeakBitmapButton:
+            return {kNone, CTVCScreen::kSingleSpeakBitmapButton};
+        case kKindListBox:
+            return {kNone, CTVCScreen::kSingleListBox};
+        case kKindMovie:
+            return {kNone, CTVCScreen::kSingleMovie};
+        case kKindPanorama:
+            return {kNone, CTVCScreen::kSinglePanorama};
+        default:
+            return {kNone, kNone};
+    }
+}
+
+std::string StringOrEmpty(int id) { return id != 0 ? resources::LoadString(id) : std::string(); }
+
+QRect ScreenRectOf(const QWidget* element, const QWidget* screen) {
+    return QRect(element->mapTo(screen, QPoint(0, 0)), element->size());
+}
+
+// Removes an element from the window tree; with deferred set, it is deleted when the event
+// loop next runs, so an element may drop itself from one of its own handlers.
+void DestroyElement(QWidget* element, bool deferred) {
+    if (!element) return;
+    if (!deferred) {
+        delete element;
+        return;
+    }
+    element->hide();
+    element->setParent(nullptr);
+    element->deleteLater();
+}
+
+void LogMissing(const ScreenItem& row) {
+    const std::string picture = row.valueA != 0 ? std::to_string(row.valueA)
+                                                : std::string(row.bitmapName ? row.bitmapName : "");
+    records::WriteProgramLogLine("Screen element left out, its picture is missing: " + picture,
+                                 "control " + std::to_string(row.controlId));
+}
+
+// A bitmap button of kinds 2, 4, 7 and 8: faces by ID (value A) or by name.
+bool CreateBitmapButton(CBitmapTextButton& button, const ScreenItem& row, const QRect& rect,
+                        QWidget* parent, bool visible) {
+    if (row.valueA != 0) {
+        return button.CreateById(visible, rect, parent, row.controlId, row.valueA, row.valueB,
+                                 row.tipId > 0 ? row.tipId : 0, row.param2);
+    }
+    return button.CreateByName(visible, rect, parent, row.controlId,
+                               row.bitmapName ? row.bitmapName : "", row.valueB,
+                               row.tipId > 0 ? row.tipId : 0, row.param2);
+}
+
+}  // namespace
+
+QWidget* CTVCScreen::MakeElement(const ScreenItem& row, const QRect& rect, QWidget* parent,
+                                 bool visible, CTalkPanel* container) {
+    const std::string tip = row.tipId > 0 ? LoadPlainString(row.tipId) : std::string();
+    switch (row.kind) {
+        case kKindSimpleButton: {
+            auto* button = new CSimpleButton(parent);
+            button->Create(StringOrEmpty(row.valueA), visible, rect, parent, row.controlId, tip,
+                           row.param2);
+            return button;
+        }
+        case kKindBitmapButton:
+        case kKindImageButton:
+        case kKindMovieButton:
+        case kKindSpeakBitmapButton: {
+            CBitmapTextButton* button = nullptr;
+            if (row.kind == kKindMovieButton) {
+                auto* movie = new CTalkBitmapTextButton(parent);
+                movie->SetMovieFile(row.text ? row.text : "");
+                button = movie;
+            } else if (row.kind == kKindSpeakBitmapButton) {
+                auto* keeping = new CSpeakBitmapButton(parent);
+                keeping->SetKeptText(row.text ? row.text : "");
+                button = keeping;
+            } else {
+                button = new CBitmapTextButton(parent);
+            }
+            if (!CreateBitmapButton(*button, row, rect, parent, visible)) {
+                LogMissing(row);
+                delete button;
+                return nullptr;
+            }
+            return button;
+        }
+        case kKindSpeakText: {
+            auto* label = new CSpeakText(parent);
+            const std::string display = resources::LoadString(row.valueA);
+            label->Create(visible, rect, parent, row.controlId, row.param1, display,
+                          row.valueB != 0 ? resources::LoadString(row.valueB) : display,
+                          row.param2);
+            label->setFont(CurrentTextFont());
+            return label;
+        }
+        case kKindPictButton: {
+            auto* button = new CPictTextButton(parent);
+            if (!button->CreateById(visible, rect, parent, row.controlId, row.valueA, row.valueB,
+                                    row.param2)) {
+                LogMissing(row);
+                delete button;
+                return nullptr;
+            }
+            return button;
+        }
+        case kKindContainer: {
+            if (container) return container;
+            auto* panel = new CTalkPanel(parent);
+            panel->Create(visible, rect, parent, row.controlId, row.param1,
+                          StringOrEmpty(row.valueB));
+            return panel;
+        }
+        case kKindListBox: {
+            auto* list = new CTalkListBox(parent);
+            list->Create(visible, rect, parent, row.controlId, row.param2);
+            return list;
+        }
+        case kKindSlideBar: {
+            auto* bar = new CSlideBar(parent);
+            bar->Create("?", resources::LoadString(row.valueA), visible, rect, parent,
+                        row.controlId, row.param1, ColourOf(row.param2));
+            return bar;
+        }
+        case kKindTalkButton: {
+            auto* button = new CTalkButton(parent);
+            button->Create({}, visible, rect, parent, row.controlId, tip, 0);
+            return button;
+        }
+        case kKindMenuItem: {
+            auto* item = new CMenuItem(parent);
+            const std::string caption = resources::LoadString(row.valueA);
+            item->Create(caption, false, rect, parent, row.controlId, ColourOf(row.param2),
+                         ColourOf(row.param1),
+                         row.valueB != 0 ? resources::LoadString(row.valueB) : caption);
+            item->setFont(CurrentTextFont());
+            return item;
+        }
+        case kKindMovie:
+        case kKindPanorama:
+        case kKindLessonText:
+        case kKindWordText: {
+            const ElementMaker* maker = FindElementMaker(row.kind);
+            if (!maker) return nullptr;
+            QWidget* element = (*maker)(ElementRequest{row, rect, parent, visible, *this});
+            if (element) platform::SetControlId(element, row.controlId);
+            return element;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void CTVCScreen::Store(int kind, QWidget* element) {
+    const KindSlot slot = SlotOf(kind);
+    if (slot.list != kNone) m_items.lists[slot.list].push_back(element);
+    if (slot.single != kNone) m_items.singles[slot.single] = element;
+}
+
+int CTVCScreen::BuildScreenItems(ScreenTable table, CTalkPanel* container) {
+    std::optional<QPoint> firstOrigin;
+    QPoint secondOrigin;
+    QWidget* parent = this;
+    for (const ScreenItem& row : table) {
+        if (row.kind < kKindSimpleButton || row.kind > kKindWordText) continue;
+        const QRect rect = row.Rect().translated(-firstOrigin.value_or(QPoint()) - secondOrigin);
+        const bool visible = row.hidden == 0 && container == nullptr;
+        QWidget* element = MakeElement(row, rect, parent, visible, container);
+        if (row.kind == kKindContainer) {
+            ++m_items.containerCount;
+            if (element) m_items.container = static_cast<CTalkPanel*>(element);
+        }
+        if (!element) continue;
+        Store(row.kind, element);
+        if (row.tipId > 0 && row.kind != kKindMovie && row.kind != kKindPanorama)
+            element->setToolTip(platform::QStringFromCp1252(LoadPlainString(row.tipId)));
+        if (row.origin == 1) {
+            if (!firstOrigin) {
+                firstOrigin = rect.topLeft();
+            } else {
+                secondOrigin = rect.topLeft();
+            }
+            parent = element;
+        }
+    }
+    return 1;
+}
+
+void CTVCScreen::KeepUnchanged() {
+    for (int list = 0; list < kListCount; ++list) {
+        ElementList& fresh = m_items.lists[list];
+        ElementList& old = m_previous.lists[list];
+        for (QPointer<QWidget>& kept : old) {
+            if (!kept) continue;
+            const int id = platform::ControlIdOf(kept);
+            const auto match = std::find_if(fresh.begin(), fresh.end(), [id](const auto& element) {
+                return element && platform::ControlIdOf(element) == id;
+            });
+            if (match == fresh.end()) continue;
+            QPointer<QWidget>& replacement = *match;
+            if (ScreenRectOf(kept, this) != ScreenRectOf(replacement, this)) continue;
+            if (list == kListSpeakText &&
+                static_cast<CSpeakText*>(kept.data())->GetDisplayText() !=
+                    static_cast<CSpeakText*>(replacement.data())->GetDisplayText())
+                continue;
+            Adopt(kept, replacement);
+            std::swap(kept, replacement);
+        }
+    }
+    for (int single :
+         {kSingleMovieButton, kSingleMovie, kSingleSpeakBitmapButton, kSinglePanorama}) {
+        QPointer<QWidget>& kept = m_previous.singles[single];
+        QPointer<QWidget>& replacement = m_items.singles[single];
+        if (!kept || !replacement ||
+            platform::ControlIdOf(kept) != platform::ControlIdOf(replacement) ||
+            ScreenRectOf(kept, this) != ScreenRectOf(replacement, this))
+            continue;
+        Adopt(kept, replacement);
+        std::swap(kept, replacement);
+    }
+}
+
+void CTVCScreen::Adopt(QWidget* kept, QWidget* replacement) {
+    // A kept element whose old parent does not stay moves to the new element's parent, at the
+    // same place on the screen.
+    QWidget* newParent = replacement->parentWidget();
+    if (kept->parentWidget() == newParent) return;
+    const bool shown = !kept->isHidden();
+    kept->setParent(newParent);
+    kept->move(replacement->pos());
+    kept->setVisible(shown);
+}
+
+int CTVCScreen::SwitchScreenLayout(ScreenTable table) {
+    m_previous = m_items;
+    for (ElementList& list : m_items.lists) list.clear();
+    for (QPointer<QWidget>& single : m_items.singles) single = nullptr;
+    m_items.containerCount = 0;
+    BuildScreenItems(table, m_items.container);
+    KeepUnchanged();
+    // The container is the same panel before and after; it survives the switch.
+    if (m_previous.container == m_items.container) m_previous.container = nullptr;
+    DestroyPreviousItems();
+    return 1;
+}
+
+void CTVCScreen::DestroySet(ElementSet& set, bool deferred) {
+    for (ElementList& list : set.lists) {
+        for (QPointer<QWidget>& element : list) DestroyElement(element, deferred);
+        list.clear();
+    }
+    for (QPointer<QWidget>& single : set.singles) {
+        DestroyElement(single, deferred);
+        single = nullptr;
+    }
+    DestroyElement(set.container, deferred);
+    set.container = nullptr;
+    set.containerCount = 0;
+}
+
+void CTVCScreen::DestroyScreenItems() { DestroySet(m_items, true); }
+
+void CTVCScreen::DestroyPreviousItems() { DestroySet(m_previous, true); }
+
+std::string CTVCScreen::GetMoviePath(const std::string& file) const {
+    return GetDirectoryPath(kDirEssentialMovies, file) + file;
+}
+
+int CTVCScreen::Count(int kind) const {
+    if (kind == kKindContainer) return m_items.containerCount;
+    const KindSlot slot = SlotOf(kind);
+    if (slot.list != kNone) return static_cast<int>(m_items.lists[slot.list].size());
+    if (slot.single != kNone) return m_items.singles[slot.single] ? 1 : 0;
+    return 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,48 @@
+// The values the screen switch writes for the rest of the program, and the seams by which
+// screens reach what lives above them: the view that hosts them, and the help and movie
+// launchers.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace shell {
+
+// g_currentScreenId: the ID of the screen the switch is building or shows.
+int& CurrentScreenIdGlobal();
+
+// What the main view prints, previews or exports (g_printJobType).
+enum PrintJob : int {
+    kPrintJobStudentReports = 1,
+    kPrintJobClassStatus = 2,
+    kPrintJobSkillCheckPassage = 3,
+    kPrintJobTypingTestPassage = 4,
+    kPrintJobSkillCheckSection = 5,
+    kPrintJobTypingTestSection = 6,
+    kPrintJobFreeTyping = 7,
+};
+int& PrintJobType();
+// g_reportOrientation: 1 portrait, 2 landscape.
+int& ReportOrientation();
+
+// The tips' initial delay in milliseconds (the application's m_tipInitialDelay), stored by
+// the view when it is created; the movie element waits as long before it acts on a hover.
+int& TipInitialDelay();
+
+// What a screen asks of the view it lives in.
+class ScreenHost {
+  public:
+    virtual ~ScreenHost() = default;
+    virtual void SetActivityCaption(const std::string& text) = 0;
+};
+
+// The help viewer and movie player launchers. Until the program installs them, a request
+// does nothing.
+struct ScreenLaunchers {
+    std::function<void(const std::string& pageFile)> openHelpPage;
+    std::function<void(const std::string& moviePath)> playMovieFile;
+};
+void SetScreenLaunchers(ScreenLaunchers launchers);
+const ScreenLaunchers& CurrentScreenLaunchers();
+
+}  // namespace shell
