@@ -117,10 +117,11 @@ QImage ChoiceCard(QSize size) {
     DrawPanel(painter, QRectF(0, 0, size.width(), size.height()));
     // The emblem at the top left: three keys of the home row.
     const QColor homeFace(0xFF, 0xF3, 0xC4);
-    DrawKey(painter, QRectF(26, 30, 40, 40), QStringLiteral("F"), homeFace);
-    DrawKey(painter, QRectF(72, 30, 40, 40), QStringLiteral("J"), homeFace);
-    DrawKey(painter, QRectF(49, 74, 40, 40), QStringLiteral("D"), look::kPanel);
-    DrawKey(painter, QRectF(118, 52, 40, 40), QStringLiteral("K"), look::kPanel);
+    // It stays above the class line (from y 101) that the student choice shows.
+    DrawKey(painter, QRectF(28, 22, 34, 34), QStringLiteral("F"), homeFace);
+    DrawKey(painter, QRectF(68, 22, 34, 34), QStringLiteral("J"), homeFace);
+    DrawKey(painter, QRectF(108, 40, 34, 34), QStringLiteral("K"), look::kPanel);
+    DrawKey(painter, QRectF(48, 60, 34, 34), QStringLiteral("D"), look::kPanel);
     // The band the prompt sits on and the one behind the buttons.
     painter.setPen(Qt::NoPen);
     painter.setBrush(look::kDesktop.lighter(115));

@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/font.h"
 #include "platform/ui/qt_text.h"
+#include "records/index_support.h"
 #include "records/mconfig_doc.h"
 #include "records/records_globals.h"
 #include "resources/ids/commands.h"
@@ -122,8 +123,8 @@ constexpr ScreenItem kStudentLarge[] = {
 // The list font of the settings in force.
 QFont ListFont() {
     const records::FontSpec& font = records::CurrentSettings().Font(records::FontRole::kList);
-    return platform::MakeFont(platform::LogicalFont{std::string(font.face), font.height,
-                                                    font.weight});
+    return platform::MakeFont(
+        platform::LogicalFont{std::string(font.face), font.height, font.weight});
 }
 
 shell::CDravimoxView* View() {
@@ -141,9 +142,10 @@ void GoOn(shell::CTVCScreen& screen, int next) {
     if (next != 0) screen.GoToScreen(next);
 }
 
+// The start-up screens have no container panel: their elements are found from the screen.
 void SetLineTexts(shell::CTVCScreen& screen, int id, const std::string& shown,
                   const std::string& spoken) {
-    screen.SetItemTexts(id, shown, spoken);
+    screen.SetItemTexts(id, shown, spoken, &screen);
 }
 
 }  // namespace
@@ -163,9 +165,9 @@ void CStartup::OnCreate() {
     const bool management = records::ManagementSettings().m_workstation.accShow == 1 &&
                             shell::RecordOnCommandLine() == 0;
     if (management) {
-        ShowItem(kIdcManagement);
+        ShowItem(kIdcManagement, this);
     } else {
-        HideItem(kIdcManagement);
+        HideItem(kIdcManagement, this);
     }
     shell::FlushInput();
 }
@@ -185,7 +187,9 @@ int CStartup::OnScreenKey(int keyCode, int, int) {
 
 // ---------------------------------------------------------------------------------------------
 
-QWidget* CStartupChoice::List() const { return FindItemById(kIdcChoiceList); }
+QWidget* CStartupChoice::List() const {
+    return FindItemById(kIdcChoiceList, const_cast<CStartupChoice*>(this));
+}
 
 int CStartupChoice::Selected() const { return platform::ListCurrent(List()); }
 
@@ -264,7 +268,7 @@ int CStartupClass::FillClassList() {
     return 0;
 }
 
-void CStartupClass::OnSelectionChanged() { EnableItem(kIdcOpen, Selected() >= 0); }
+void CStartupClass::OnSelectionChanged() { EnableItem(kIdcOpen, Selected() >= 0, this); }
 
 void CStartupClass::OnOpen() {
     if (Selected() < 0) return;
@@ -275,36 +279,42 @@ void CStartupClass::OnBack() { GoToScreen(kScreenStartup); }
 
 std::vector<std::string> CStartupClass::TypeAheadTexts() const {
     std::vector<std::string> texts;
-    for (int i = 0; i < platform::ListCount(List()); ++i) texts.push_back(platform::ListText(List(), i));
+    for (int i = 0; i < platform::ListCount(List()); ++i)
+        texts.push_back(platform::ListText(List(), i));
     return texts;
 }
 
 // ---------------------------------------------------------------------------------------------
 
-CStartupStudent::CStartupStudent() {
-    BindCommand(kIdcNewRecord, [this](const platform::Command&) {
+CStartupStudent::CStartupStudent() = default;
+
+bool CStartupStudent::OnCommand(const platform::Command& command) {
+    // New Record goes to the view as File > New. (The screen base takes the button's ID for
+    // screens that ignore it, so it is caught here, before the bindings.)
+    if (command.id == kIdcNewRecord) {
         if (shell::CDravimoxView* view = View()) platform::PostCommand(view, kCmdNewRecord, 0);
-    });
+        return true;
+    }
+    return CStartupChoice::OnCommand(command);
 }
 
 void CStartupStudent::OnCreate() {
     BuildScreenItems(shell::LayoutFor(kStudentSmall, kStudentLarge, shell::IsLargeScreen()),
                      nullptr);
     ConnectList();
-    EnableItem(kIdcOpen, false);
+    EnableItem(kIdcOpen, false, this);
 
     int prompt = kIdsChooseNameWelcome;
     int spoken = kIdsChooseNameWelcomeSpoken;
     if (!StudentMayCreateRecord()) {
         prompt = kIdsChooseNameNoNewRecords;
         spoken = kIdsChooseNameNoNewRecordsSpoken;
-        EnableItem(kIdcNewRecord, false);
+        EnableItem(kIdcNewRecord, false, this);
     } else if (ClassFilesFound() == 1) {
         prompt = kIdsChooseName;
         spoken = kIdsChooseNameSpoken;
     }
-    SetLineTexts(*this, kIdcPrompt, shell::LoadPlainString(prompt),
-                 shell::LoadPlainString(spoken));
+    SetLineTexts(*this, kIdcPrompt, shell::LoadPlainString(prompt), shell::LoadPlainString(spoken));
 
     const std::string& className = records::CurrentClass().m_name;
     const bool general = records::CompareIgnoringCase(className, "General") == 0;
@@ -342,7 +352,7 @@ bool CStartupStudent::HasStudentName(const std::string& displayName) const {
     return false;
 }
 
-void CStartupStudent::OnSelectionChanged() { EnableItem(kIdcOpen, Selected() >= 0); }
+void CStartupStudent::OnSelectionChanged() { EnableItem(kIdcOpen, Selected() >= 0, this); }
 
 void CStartupStudent::OnOpen() {
     records::CDravimoxDoc* doc = Document();

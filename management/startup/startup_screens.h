@@ -73,6 +73,7 @@ class CStartupStudent : public CStartupChoice {
 
   protected:
     void OnCreate() override;
+    bool OnCommand(const platform::Command& command) override;
     void OnOpen() override;
     void OnBack() override;
     std::vector<std::string> TypeAheadTexts() const override;

@@ -118,6 +118,53 @@ inline constexpr int kIdsAccuracyNotRequiredSpoken = 2414;
 inline constexpr int kIdsSaveRecordAsTitle = 2415;
 inline constexpr int kIdsLocalDirectoryInUse = 2416;
 inline constexpr int kIdsOpenTitle = 2417;
+inline constexpr int kIdsClassOpenSpokenStart = 2418;
+inline constexpr int kIdsClassOpenSpokenEnd = 2419;
+
+// The start-up screens.
+inline constexpr int kIdsBackButton = 1830;
+inline constexpr int kIdsNextButton = 1831;
+inline constexpr int kIdsChooseClass = 5857;
+inline constexpr int kIdsChooseClassSpoken = 5858;
+inline constexpr int kIdsChooseNameWelcome = 5859;
+inline constexpr int kIdsChooseName = 5860;
+inline constexpr int kIdsChooseNameNoNewRecords = 5861;
+inline constexpr int kIdsChooseNameWelcomeSpoken = 5862;
+inline constexpr int kIdsChooseNameSpoken = 5863;
+inline constexpr int kIdsChooseNameNoNewRecordsSpoken = 5864;
+inline constexpr int kIdsManagementButton = 5875;
+inline constexpr int kIdsSpeakButton = 5876;
+inline constexpr int kIdsReadsScreen = 5877;
+inline constexpr int kIdsNewRecordButton = 5885;
+inline constexpr int kIdsOpenFileButton = 5887;
+inline constexpr int kIdsOpenClassButton = 5898;
+inline constexpr int kIdsProgramTitleSpoken = 5930;
+inline constexpr int kIdsLogoMovie = 6083;
+inline constexpr int kIdsRightClickReads = 7022;
+inline constexpr int kIdsCreatesRecord = 7065;
+inline constexpr int kIdsOpensRecord = 7067;
+inline constexpr int kIdsGoesToManagement = 7068;
+inline constexpr int kIdsOpensClass = 7075;
+inline constexpr int kIdsGoesToLogin = 7080;
+inline constexpr int kIdsGoesBack = 7081;
+
+// The main menu.
+inline constexpr int kIdsMainScreenCaption = 2000;
+inline constexpr int kIdsIntroductionMovie = 5907;
+inline constexpr int kIdsMenuMovieNote = 5908;
+inline constexpr int kIdsMenuSpeakNote = 5909;
+inline constexpr int kIdsMenuBeginWithPosture = 5910;
+inline constexpr int kIdsMenuPostureDone = 5911;
+inline constexpr int kIdsMenuAllDone = 5912;
+inline constexpr int kIdsMenuSkillCheckNote = 5913;
+inline constexpr int kIdsMenuForumNote = 5914;
+inline constexpr int kIdsMenuInfoNote = 5915;
+inline constexpr int kIdsMenuSpeakNoteSpoken = 5926;
+inline constexpr int kIdsMenuAutomaticSpeechNote = 5927;
+inline constexpr int kIdsMenuAutomaticSpeechNoteSpoken = 5928;
+inline constexpr int kIdsMenuSkillCheckNoteSpoken = 5929;
+inline constexpr int kIdsPlaysIntroductionMovie = 7051;
+inline constexpr int kIdsInfoButtonTip = 7054;
 
 // Module panel: tips and spoken texts of its buttons.
 inline constexpr int kIdsHidesModuleButtons = 7006;

@@ -54,12 +54,23 @@ constexpr platform::MenuEntry kStartupMenu[] = {
 
 constexpr platform::MenuResource kMenus[] = {{kMenuStartup, kStartupMenu}};
 
-// The program's accelerator keys (table 28630): the speech commands of the main view.
+// The program's accelerator keys (table 28630): the speech and record commands of the main
+// view.
 constexpr platform::Accelerator kAccelerators[] = {
     {Qt::Key_T, platform::kAccelCtrl, kCmdSpeak},
     {Qt::Key_T, platform::kAccelCtrl | platform::kAccelShift, kCmdToggleAutoSpeech},
     {Qt::Key_R, platform::kAccelCtrl, kCmdSpeakObject},
     {Qt::Key_L, platform::kAccelCtrl, kCmdSpellWord},
+    // The student's record and the GoTo menu.
+    {Qt::Key_N, platform::kAccelCtrl, kCmdFileNew},
+    {Qt::Key_O, platform::kAccelCtrl, kCmdFileOpen},
+    {Qt::Key_I, platform::kAccelCtrl, kCmdImportOldRecord},
+    {Qt::Key_S, platform::kAccelCtrl, kCmdFileSave},
+    {Qt::Key_1, platform::kAccelCtrl, kCmdGoToPosture},
+    {Qt::Key_2, platform::kAccelCtrl, kCmdGoToFingers},
+    {Qt::Key_3, platform::kAccelCtrl, kCmdGoToLessons},
+    {Qt::Key_4, platform::kAccelCtrl, kCmdGoToSkillCheck},
+    {Qt::Key_5, platform::kAccelCtrl, kCmdGoToTypingForum},
 };
 constexpr platform::AcceleratorTable kAcceleratorTable{kMenuStartup, kAccelerators};
 

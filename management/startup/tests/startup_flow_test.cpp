@@ -12,7 +12,7 @@
 #include "platform/core/file.h"
 #include "platform/ui/modal.h"
 #include "records/index_support.h"
-#include "records/scripted_records_ui.h"
+#include "records/testing/scripted_records_ui.h"
 #include "resources/ids/controls.h"
 #include "resources/ids/dialogs.h"
 #include "resources/ids/screens.h"
