@@ -17,7 +17,7 @@ namespace look = shell::look;
 constexpr QSize kCardSize{518, 396};
 constexpr QSize kMenuTitleSize{378, 95};
 constexpr QSize kMenuTitleLargeSize{504, 126};
-constexpr QSize kMovieButtonSize{210, 26};
+constexpr QSize kMovieButtonSize{191, 25};
 constexpr QSize kInfoButtonSize{28, 24};
 
 QFont Face(int pixels, int weight = 400) {
@@ -156,16 +156,6 @@ QImage MovieButtonFace(QSize size) {
     painter.setPen(QPen(look::kPanelFrame, 1));
     painter.setBrush(face);
     painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
-    // A small play mark at the right end.
-    const qreal h = size.height();
-    QPainterPath play;
-    play.moveTo(size.width() - h * 0.75, h * 0.28);
-    play.lineTo(size.width() - h * 0.75, h * 0.72);
-    play.lineTo(size.width() - h * 0.35, h * 0.5);
-    play.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(look::kAccent);
-    painter.drawPath(play);
     return image;
 }
 

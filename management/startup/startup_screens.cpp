@@ -120,9 +120,11 @@ constexpr ScreenItem kStudentLarge[] = {
 };
 // clang-format on
 
-// The list font of the settings in force.
+// The lists of the choices show Arial of character height 19: the settings' standard screen
+// font.
 QFont ListFont() {
-    const records::FontSpec& font = records::CurrentSettings().Font(records::FontRole::kList);
+    const records::FontSpec& font =
+        records::CurrentSettings().Font(records::FontRole::kStandardScreen);
     return platform::MakeFont(
         platform::LogicalFont{std::string(font.face), font.height, font.weight});
 }

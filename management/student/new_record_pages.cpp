@@ -19,6 +19,11 @@ bool IsBackClick(int id, int notification) {
 CNewRecordLevel::CNewRecordLevel(QWidget* parent)
     : CLevelChoiceDialog(kIddNewRecordLevel, kNewRecordLevelTexts, "To", parent) {}
 
+void CNewRecordLevel::OnInitDialog() {
+    Centre();
+    CLevelChoiceDialog::OnInitDialog();
+}
+
 bool CNewRecordLevel::OnCommand(int id, int notification) {
     if (IsBackClick(id, notification)) {
         EndWith(kIdcBack);
@@ -33,6 +38,11 @@ void CNewRecordFinish::DoDataExchange(platform::DataExchange& exchange) {
     if (exchange.Saving()) return;  // the two names are shown, never edited
     exchange.Text(kIdcRecordName, m_recordName);
     exchange.Text(kIdcClassName, m_className);
+}
+
+void CNewRecordFinish::OnInitDialog() {
+    Centre();
+    CTalkingDialog::OnInitDialog();
 }
 
 bool CNewRecordFinish::OnCommand(int id, int notification) {

@@ -1,7 +1,7 @@
 // The new-record wizard's level and finish pages (its name page is CNameEntry, its password
 // page CRecordNewPassword in the wizard form) and the empty backdrop shown behind the pages.
 // Each page ends with 1 (Next or Finish), 25016 (Back) or 2 (Cancel) and keeps its values
-// between runs.
+// between runs. All of them sit over the backdrop, in the middle of the main window.
 #pragma once
 
 #include <string>
@@ -17,6 +17,7 @@ class CNewRecordLevel : public CLevelChoiceDialog {
     explicit CNewRecordLevel(QWidget* parent = nullptr);
 
   protected:
+    void OnInitDialog() override;
     bool OnCommand(int id, int notification) override;
 };
 
@@ -34,6 +35,7 @@ class CNewRecordFinish : public CTalkingDialog {
 
   protected:
     void DoDataExchange(platform::DataExchange& exchange) override;
+    void OnInitDialog() override;
     bool OnCommand(int id, int notification) override;
 
   private:

@@ -33,8 +33,8 @@ TEST(StartupArtTest, EveryPictureIsThereAtItsSize) {
         {kPictureChoiceCard + 1, nullptr, {518, 396}},
         {kPictureMenuTitle, nullptr, {378, 95}},
         {kPictureMenuTitleLarge, nullptr, {504, 126}},
-        {0, "IDB_BUTTONMOVIETEXTU", {210, 26}},
-        {0, "IDB_BUTTONMOVIETEXTD", {210, 26}},
+        {0, "IDB_BUTTONMOVIETEXTU", {191, 25}},
+        {0, "IDB_BUTTONMOVIETEXTD", {191, 25}},
         {0, "IDB_IBUTTONU", {28, 24}},
         {0, "IDB_IBUTTOND", {28, 24}},
     };
