@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "instruction/state/activity_state.h"
-#include "management/startup/management_setup.h"
+#include "management/startup/tests/running_program.h"
 #include "management/student/tests/student_test_support.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
@@ -44,58 +44,15 @@ using platform::kIdOk;
 using platform::testing::ModalScript;
 using testing::RecordValue;
 
-// Every wait here is for an event of the program; the bound only ends a failed test.
-constexpr int kWaitMs = 60'000;
-
-class NewUserWalkTest : public ::testing::Test {
+class NewUserWalkTest : public testing::RunningProgramTest {
   protected:
-    void SetUp() override { shell::testing::ResetProgramState(); }
-    void TearDown() override { shell::testing::ResetProgramState(); }
-
-    // Starts the program; a first run shows its notice.
-    void Start(std::vector<std::string> arguments = {}) {
-        m_app = std::make_unique<shell::CDravimoxApp>(std::move(arguments), &m_media);
-        RegisterManagement();
-        ASSERT_EQ(m_app->InitInstance(), 1);
-    }
-    void Stop() {
-        m_app->ExitInstance();
-        m_app.reset();
-    }
-    shell::CDravimoxView& View() { return *m_app->MainFrame()->View(); }
-    records::CDravimoxDoc& Document() { return *m_app->Document(); }
-
-    QWidget* Item(int id) {
-        return View().CurrentScreen()->FindItemById(id, View().CurrentScreen());
-    }
-    // A left click on the element, as the student makes it.
-    void Click(int id) {
-        QWidget* element = Item(id);
-        ASSERT_NE(element, nullptr) << id;
-        QTest::mouseClick(element, Qt::LeftButton, {}, element->rect().center());
-    }
-    bool WaitForScreen(int screenId) {
-        return QTest::qWaitFor([&] { return View().CurrentScreenId() == screenId; }, kWaitMs);
-    }
     std::string Toolbar(shell::CModuleToolbar::Button button) {
         return View().Toolbar().ButtonAt(button)->Caption();
     }
-    // A menu command, as the student chooses it: it must be enabled first.
-    void Choose(int command) {
-        platform::CommandState state;
-        state.id = command;
-        View().OnUpdateCommand(state);
-        ASSERT_TRUE(!state.enableSet || state.enabled) << command << " is greyed";
-        platform::SendCommand(&View(), command);
-    }
     std::string Shown(int id) {
-        auto* label = dynamic_cast<shell::CSpeakText*>(Item(id));
+        shell::CSpeakText* label = Label(id);
         return label ? label->GetDisplayText() : "(none)";
     }
-
-    shell::testing::ProgramFolder m_folder;
-    shell::testing::FakeMediaBackend m_media;
-    std::unique_ptr<shell::CDravimoxApp> m_app;
 };
 
 TEST_F(NewUserWalkTest, ANewUserMakesARecordAndComesBackToIt) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "instruction/state/activity_state.h"
-#include "management/startup/management_setup.h"
+#include "management/startup/tests/running_program.h"
 #include "management/student/tests/student_test_support.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/testing/scripted_modals.h"
@@ -36,7 +36,6 @@ using platform::kIdCancel;
 using platform::kIdOk;
 using platform::testing::ModalScript;
 
-constexpr int kWaitMs = 60'000;
 constexpr int kIdcNext = 26203;
 constexpr int kIdcManagementButton = 26031;
 constexpr int kIdcPrompt = 26206;
@@ -45,16 +44,12 @@ constexpr int kIdcNewRecord = 26028;
 constexpr int kIdcOpen = 26030;
 constexpr int kIdcList = 26027;
 
-class StartupScreensTest : public ::testing::Test {
+class StartupScreensTest : public testing::RunningProgramTest {
   protected:
     void SetUp() override {
-        shell::testing::ResetProgramState();
+        testing::RunningProgramTest::SetUp();
         instruction::ResetActivityChoices();
         WriteManagementFolder();
-    }
-    void TearDown() override {
-        if (m_app) Stop();
-        shell::testing::ResetProgramState();
     }
 
     std::string Management() const { return m_folder.ManagementFolder(); }
@@ -94,34 +89,7 @@ class StartupScreensTest : public ::testing::Test {
         return path;
     }
 
-    void Start(std::vector<std::string> arguments = {}) {
-        m_app = std::make_unique<shell::CDravimoxApp>(std::move(arguments), &m_media);
-        RegisterManagement();
-        ASSERT_EQ(m_app->InitInstance(), 1);
-    }
-    void Stop() {
-        m_app->ExitInstance();
-        m_app.reset();
-    }
-    shell::CDravimoxView& View() { return *m_app->MainFrame()->View(); }
-    QWidget* Item(int id) {
-        return View().CurrentScreen()->FindItemById(id, View().CurrentScreen());
-    }
     QListWidget* List() { return qobject_cast<QListWidget*>(Item(kIdcList)); }
-    void Click(int id) {
-        QWidget* element = Item(id);
-        ASSERT_NE(element, nullptr) << id;
-        QTest::mouseClick(element, Qt::LeftButton, {}, element->rect().center());
-    }
-    void Key(int code) { View().PassKeyToScreen(code, 1, 0); }
-    bool WaitForScreen(int screenId) {
-        return QTest::qWaitFor([&] { return View().CurrentScreenId() == screenId; }, kWaitMs);
-    }
-    shell::CSpeakText* Label(int id) { return dynamic_cast<shell::CSpeakText*>(Item(id)); }
-
-    shell::testing::ProgramFolder m_folder;
-    shell::testing::FakeMediaBackend m_media;
-    std::unique_ptr<shell::CDravimoxApp> m_app;
 };
 
 TEST_F(StartupScreensTest, AClassFolderLeadsThroughTheClassChoice) {
