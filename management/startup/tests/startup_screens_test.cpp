@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 
 #include "instruction/state/activity_state.h"
@@ -13,6 +14,7 @@
 #include "management/student/tests/student_test_support.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/testing/scripted_modals.h"
+#include "platform/ui/window.h"
 #include "records/dravimox_doc.h"
 #include "records/mconfig_doc.h"
 #include "records/records_globals.h"
@@ -113,6 +115,45 @@ TEST_F(StartupScreensTest, AClassFolderLeadsThroughTheClassChoice) {
     ASSERT_TRUE(WaitForScreen(kScreenStartupClass));
     Key(27);
     ASSERT_TRUE(WaitForScreen(kScreenStartup));
+}
+
+TEST_F(StartupScreensTest, EveryElementOfTheScreensLiesInsideThemAtBothSizes) {
+    WriteManagementFolder(0);
+    WriteRecord(WriteClass() + "FILE1000.DX4", "Ann", "Lee");
+    for (const char* size : {"640x480", "800x600"}) {
+        shell::testing::ScopedEnv screen("DRAVIMOX_SCREEN", size);
+        Start();
+        const auto look = [&](const char* name) {
+            QWidget* screenWindow = View().CurrentScreen();
+            const QRect inside = screenWindow->rect();
+            for (QWidget* element : screenWindow->findChildren<QWidget*>()) {
+                if (!element->isVisibleTo(screenWindow) || element->objectName() == "TitleTip")
+                    continue;
+                const QRect placed(element->mapTo(screenWindow, QPoint(0, 0)), element->size());
+                // The title line read aloud lies off the screen on purpose.
+                if (platform::ControlIdOf(element) == 26248) continue;
+                EXPECT_TRUE(inside.contains(placed))
+                    << size << " " << name << " " << platform::ControlIdOf(element);
+            }
+            if (const char* folder = std::getenv("DRAVIMOX_GRAB_DIR")) {
+                m_app->MainFrame()->grab().save(QString::fromLocal8Bit(folder) + "/" + size + "-" +
+                                                name + ".png");
+            }
+        };
+        look("5105");
+        Click(kIdcNext);
+        ASSERT_TRUE(WaitForScreen(kScreenStartupClass));
+        look("5106");
+        Key(31);  // Down: from GENERAL to the class
+        Click(kIdcOpen);
+        ASSERT_TRUE(WaitForScreen(kScreenStartupStudent));
+        look("5107");
+        Click(kIdcOpen);
+        ASSERT_TRUE(WaitForScreen(kScreenMainMenu));
+        look("5119");
+        Stop();
+        shell::testing::ResetProgramState();
+    }
 }
 
 TEST_F(StartupScreensTest, TheStudentChoiceMovesAndSearchesByLastName) {
