@@ -1,12 +1,11 @@
 #include "records/room_doc.h"
 
-#include <climits>
 #include <string_view>
 
 #include "platform/core/file.h"
 #include "platform/core/filesystem.h"
 #include "records/document_io.h"
-#include "records/retry_file.h"
+#include "records/numbered_file.h"
 #include "records/tagged_line.h"
 
 namespace records {
@@ -29,18 +28,6 @@ constexpr std::string_view kKeys[kKeyCount] = {"BEGIN",    "VERSION",    "NAME",
                                                "PASSWORD", "ENROLLMENT", "OPTION", "END"};
 
 constexpr LineEnd kLineEnd = LineEnd::kCrLf;
-
-std::string ClassFileName(int number) { return "class" + std::to_string(number) + ".dxm"; }
-
-bool FileExistsIgnoringCase(const std::string& folder, const std::string& name) {
-    for (const platform::FoundFile& found : platform::FindFiles(folder, name)) {
-        if (!found.isDirectory) return true;
-    }
-    return false;
-}
-
-constexpr unsigned kCreateNewFlags =
-    platform::kModeCreateNew | platform::kModeWrite | platform::kShareExclusive;
 
 }  // namespace
 
@@ -144,39 +131,10 @@ int CRoomDoc::Save(const std::string& folder, std::string& fileName) {
 }
 
 int CRoomDoc::CreateNewFile(const std::string& folder, std::string& fileName) {
-    fileName.clear();
-    if (!platform::DirectoryExists(folder)) platform::CreateDirectory(folder);
-    int failures = 0;
-    for (int number = kFirstClassNumber; number < INT_MAX; ++number) {
-        const std::string name = ClassFileName(number);
-        // The class lists ignore letter case, so CLASS101.DXM takes the number 101 too.
-        if (FileExistsIgnoringCase(folder, name)) continue;
-        // The new file is written under a side name and takes its own name only when
-        // complete, and only while no other program has taken that name (80): then the next
-        // number is tried, as after any failed creation.
-        const std::string path = platform::JoinPath(folder, name);
-        CRetryFile file;
-        platform::FileError error;
-        if (!file.OpenWithRetry(path, kCreateNewFlags, &error, true)) {
-            if (error.sysCode == platform::kErrorDiskFull) return platform::kErrorDiskFull;
-            if (++failures >= kClassCreationFailures) return kClassCreationFailures;
-            continue;
-        }
-        Archive archive = Archive::ForStoring();
-        Serialize(archive);
-        if (!file.File().WriteString(archive.Bytes(), &error)) {
-            file.Abort();
-            return SaveResultFromFileError(error);
-        }
-        if (!file.Close(&error)) {
-            if (error.sysCode != platform::kErrorFileExists) return SaveResultFromFileError(error);
-            if (++failures >= kClassCreationFailures) return kClassCreationFailures;
-            continue;
-        }
-        fileName = name;
-        return 0;
-    }
-    return kClassCreationFailures;
+    Archive archive = Archive::ForStoring();
+    Serialize(archive);
+    return CreateNumberedFile(folder, "class", ".dxm", kFirstClassNumber, kClassCreationFailures,
+                              archive.Bytes(), fileName);
 }
 
 }  // namespace records

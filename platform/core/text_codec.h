@@ -30,6 +30,9 @@ std::string ToLowerAscii(std::string_view text);
 inline char ToLowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
+inline char ToUpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 }  // namespace platform

@@ -56,10 +56,16 @@ struct Shared {
     std::atomic<int> saved{0};
     std::atomic<int> blocked{0};  // saves that failed with 32
     std::atomic<int> failed{0};   // saves that failed otherwise
+    std::atomic<int> reads{0};    // reads the reader has completed
 };
+
+// A writer never gets more than this many saves ahead of the reader's reads: back-to-back
+// saves of two writers would otherwise keep the reader waiting for the whole run.
+constexpr int kSavesPerRead = 4;
 
 [[noreturn]] void SaveRepeatedly(const std::string& path, Shared& shared, int saves) {
     for (int i = 0; i < saves; ++i) {
+        while (shared.reads.load() < i / kSavesPerRead) ::usleep(500);
         int stamp = 0;
         const int result = SaveTaggedFile(path, kSaveFlags, [&](Archive& a) {
             stamp = ++shared.nextStamp;
@@ -102,6 +108,7 @@ TEST_P(ConcurrentSave, TwoWritersAndAReaderLoseNothingAndSeeNoHalfVersion) {
         const int mustSee = shared.lastReported.load();
         const Loaded loaded = Load(m_file);
         ++reads;
+        ++shared.reads;
         const int version = VersionOf(loaded.text);
         if (loaded.result != 0) {
             ++failedReads;
@@ -120,7 +127,7 @@ TEST_P(ConcurrentSave, TwoWritersAndAReaderLoseNothingAndSeeNoHalfVersion) {
         }
     }
 
-    EXPECT_GT(reads, 1);
+    EXPECT_GE(reads, (kSavesEach - 1) / kSavesPerRead);
     EXPECT_EQ(failedReads, 0);
     EXPECT_EQ(mixed, 0) << "a reader met an empty or mixed version";
     EXPECT_EQ(outdated, 0) << "a reader met a version older than one reported saved";

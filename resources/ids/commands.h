@@ -88,3 +88,20 @@ inline constexpr int kCmdFileSaveAs = 57604;
 inline constexpr int kCmdFilePageSetup = 57606;
 inline constexpr int kCmdFilePrint = 57607;
 inline constexpr int kCmdFilePrintPreview = 57609;
+// Events the typing box and the time bar post to their screen.
+inline constexpr int kCmdParagraphLimit = 32786;        // the first paragraph limit is reached
+inline constexpr int kCmdTimeUp = 32788;                // the time bar ran out
+inline constexpr int kCmdTypingStarted = 32789;         // an armed box took its first key
+inline constexpr int kCmdTypingEscape = 32791;          // Escape in the typing box
+inline constexpr int kCmdTypingFinishKey = 32792;       // Home or End in a running box
+inline constexpr int kCmdSecondParagraphLimit = 32793;  // the second paragraph limit is reached
+// A window's vertical scrolling, passed on to its screen: the scroll code in the high word.
+inline constexpr int kCmdVerticalScroll = 277;
+inline constexpr int kScrollLineUp = 0;
+inline constexpr int kScrollLineDown = 1;
+inline constexpr int kScrollPageUp = 2;
+inline constexpr int kScrollPageDown = 3;
+inline constexpr int kScrollThumbPosition = 4;
+inline constexpr int kScrollThumbTrack = 5;
+inline constexpr int kScrollTop = 6;
+inline constexpr int kScrollBottom = 7;

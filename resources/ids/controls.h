@@ -60,3 +60,7 @@ inline constexpr int kIdcToneScroll = 25037;
 inline constexpr int kIdcTonePreview = 25038;
 // The typing box of typing tests, Free Typing and skill checks.
 inline constexpr int kIdcTypingBox = 26241;
+// The typing controls of the typing tests, Free Typing and skill checks and their reports.
+inline constexpr int kIdcDisplay = 26240;  // the passage display, or a chart or overlay
+inline constexpr int kIdcTimeBar = 26242;
+inline constexpr int kIdcReportTextBox = 26245;  // a report page's passage or reviewed text

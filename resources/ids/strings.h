@@ -165,6 +165,98 @@ inline constexpr int kIdsMenuAutomaticSpeechNoteSpoken = 5928;
 inline constexpr int kIdsMenuSkillCheckNoteSpoken = 5929;
 inline constexpr int kIdsPlaysIntroductionMovie = 7051;
 inline constexpr int kIdsInfoButtonTip = 7054;
+// Lesson parameters (one more than the index), step titles and the anchor hints: the code
+// strings of each lesson (first set, second set) and the templates, by template digit.
+inline constexpr int kIdsFirstNumberLesson = 7807;
+inline constexpr int kIdsEndOfNumberLessons = 7809;
+inline constexpr int kIdsStepLetterIntroduction = 6048;
+inline constexpr int kIdsStepLearnKey = 6099;
+inline constexpr int kIdsStepWarmUp = 6110;
+inline constexpr int kIdsStepPracticeNumbers = 6112;
+inline constexpr int kIdsStepPracticeWords = 6113;
+inline constexpr int kIdsStepPracticeSentences = 6114;
+inline constexpr int kIdsAnchorCodesFirst = 7871;
+inline constexpr int kIdsAnchorTemplateBase = 7883;  // + template digit
+inline constexpr int kIdsAnchorCodes2First = 7886;
+inline constexpr int kIdsAnchorTemplate2Base = 8015;  // + template digit
+// Lesson k's block of vocabulary starts at this ID + 1000 x k.
+inline constexpr int kIdsLessonBlockFirst = 12000;
+
+// Lessons: the lesson menu's recommendation texts.
+inline constexpr int kIdsLessonsIntro = 6101;
+inline constexpr int kIdsBeginWithLessonOne = 6102;
+inline constexpr int kIdsLessonRecommended = 6103;
+inline constexpr int kIdsAllLessonsCompleted = 6104;
+inline constexpr int kIdsLessonsInOrderWorking = 6105;
+inline constexpr int kIdsLessonsInOrderReview = 6106;
+inline constexpr int kIdsChooseLesson = 6107;
+inline constexpr int kIdsChooseLessonOrReview = 6108;
+inline constexpr int kIdsLessonsLimitedByChecks = 6250;
+
+// Lessons: drill instructions and messages.
+inline constexpr int kIdsWarmUpAllKeys = 6096;
+inline constexpr int kIdsShiftRightHandCapitals = 6123;
+inline constexpr int kIdsShiftLeftHandCapitals = 6125;
+inline constexpr int kIdsPracticeWordsIntro = 6140;
+inline constexpr int kIdsMorePracticeNecessary = 7304;
+
+// Skill-check advice: first paragraph, second paragraph, spacing reminders.
+inline constexpr int kIdsAdvicePerfect = 6516;
+inline constexpr int kIdsAdviceFewErrors = 6517;
+inline constexpr int kIdsAdviceImproveAccuracy = 6518;
+inline constexpr int kIdsAdviceRoomForImprovement = 6519;
+inline constexpr int kIdsAdviceOneSpace = 6520;
+inline constexpr int kIdsAdvicePassingCombination = 6522;
+inline constexpr int kIdsAdvicePerfectAndFaster = 6529;
+inline constexpr int kIdsAdviceBothUp = 6531;
+inline constexpr int kIdsAdviceAccuracyUp = 6532;
+inline constexpr int kIdsAdviceFasterSteadyFirst = 6533;   // three accuracy bands: 6533-6535
+inline constexpr int kIdsAdviceSteadyFirst = 6536;         // 6536-6538
+inline constexpr int kIdsAdviceFasterSlippedFirst = 6539;  // 6539-6541
+inline constexpr int kIdsAdviceSlippedFirst = 6542;        // 6542-6544
+inline constexpr int kIdsAdviceAccuracyDropped = 6545;
+inline constexpr int kIdsAdviceNextLessonPerfect = 6546;
+inline constexpr int kIdsAdviceKeepBuildingPerfect = 6547;
+inline constexpr int kIdsAdviceNextLesson = 6548;
+inline constexpr int kIdsAdviceKeepBuilding = 6549;
+inline constexpr int kIdsAdviceContinueLevel = 6550;
+inline constexpr int kIdsAdviceExtraKeys = 6551;
+inline constexpr int kIdsAdviceMissedKeys = 6552;
+inline constexpr int kIdsAdviceWrongKeys = 6553;
+inline constexpr int kIdsAdviceNoKindOfError = 6554;
+inline constexpr int kIdsAdviceTwoSpaces = 6559;
+
+// Pass criteria of a challenge level.
+inline constexpr int kIdsCriteriaFrame = 4101;
+inline constexpr int kIdsCriteriaSpeed = 7094;
+inline constexpr int kIdsCriteriaAccuracy = 7095;
+
+// Skill-check report: the progress headline and the pairs note.
+inline constexpr int kIdsProgressHeadline = 6608;
+inline constexpr int kIdsPairsNoteNextScreen = 6611;
+inline constexpr int kIdsPairsNoteNone = 6612;
+inline constexpr int kIdsPairsNotePassed = 6620;
+inline constexpr int kIdsProgressHeadlineSpoken = 6643;
+inline constexpr int kIdsProgressHeadlineSpokenSmall = 6644;
+inline constexpr int kIdsProgressHeadlineSmall = 6669;
+
+// Lessons: the Shift key introduction.
+inline constexpr int kIdsStrikeSpaceToContinue = 6119;
+inline constexpr int kIdsStartWithShiftKeys = 6121;
+inline constexpr int kIdsShiftIntroduction = 6122;
+inline constexpr int kIdsShiftWithFinger = 6124;
+inline constexpr int kIdsAnchorAndCapital = 6126;
+inline constexpr int kIdsShiftPracticeWords = 6127;
+// The time bar's labels: 6663 + minutes, ^0 the minutes.
+inline constexpr int kIdsTimeBarLabelBase = 6663;
+// Captions of the screen result charts.
+inline constexpr int kIdsChartAccuracy = 6621;
+inline constexpr int kIdsChartSpeed = 6622;
+inline constexpr int kIdsChartPercent = 6623;
+inline constexpr int kIdsChartWpm = 6624;
+inline constexpr int kIdsChartPassAccuracy = 6625;
+inline constexpr int kIdsChartPassSpeed = 6626;
+inline constexpr int kIdsChartPassesShaded = 6627;
 
 // Module panel: tips and spoken texts of its buttons.
 inline constexpr int kIdsHidesModuleButtons = 7006;

@@ -26,12 +26,15 @@
 #include "shell/app/dravimox_view.h"
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
+#include "shell/app/starter_library.h"
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/dialog_record_prompts.h"
 #include "shell/dialogs/dialog_records_ui.h"
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
+#include "shell/elements/element_support.h"
+#include "shell/keyboard/panel_kbd.h"
 #include "shell/speech/speaker.h"
 #include "shell/utility/data_folders.h"
 #include "shell/utility/texts.h"
@@ -109,9 +112,12 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
     }
     resources::RegisterShellDialogs();
     RegisterShellPictures();
+    // After the shell's pictures: the keyboard's tone previews replace the first ones.
+    RegisterKeyboardPanel();
     resources::RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());
+    SetDisplayFontSettings(&m_optionSettings);
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
     InstallLogFacts();
     InstallRecordServices();
@@ -122,6 +128,7 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
 
 CDravimoxApp::~CDravimoxApp() {
     SetDialogOwnerWindow(nullptr);
+    SetDisplayFontSettings(nullptr);
     m_frame.reset();
     records::SetLogRunFactsProvider({});
     records::SetIndexServices({});
@@ -211,6 +218,7 @@ int CDravimoxApp::RunStartUp() {
 
     CheckFirstRun(splash);
     LoadManagementData(splash);
+    if (InstallStarterLibrary() != 0) WriteLogLine("Starter passages could not be installed");
 
     ShowStatus(splash, kIdsStatusFinishing);
     const bool maximized = screen.width() <= 800 && screen.height() <= 600;

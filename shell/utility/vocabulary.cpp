@@ -1,5 +1,6 @@
 #include "shell/utility/vocabulary.h"
 
+#include "records/records_globals.h"
 #include "resources/ids/strings.h"
 #include "shell/utility/texts.h"
 
@@ -22,5 +23,10 @@ std::string LevelLabel(int index) { return LoadPlainString(kIdsLevelLabelFirst +
 std::string ActivityName(int index) { return LoadPlainString(kIdsActivityNameFirst + index); }
 int FirstNumberLevel() { return NumberIn(kIdsFirstNumberLevel) - 1; }
 bool IsLevelCount(int index) { return index == LevelCount(); }
+int FirstNumberLesson() { return NumberIn(kIdsFirstNumberLesson) - 1; }
+int EndOfNumberLessons() { return NumberIn(kIdsEndOfNumberLessons) - 1; }
+// The settings store the Shift lesson 1-based ("With what lesson should the Shift key be
+// taught?").
+int ShiftLessonIndex() { return records::CurrentSettings().m_values.caseOption[1] - 1; }
 
 }  // namespace shell

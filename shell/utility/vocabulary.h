@@ -19,5 +19,11 @@ std::string ActivityName(int index);
 // The index of the first number level.
 int FirstNumberLevel();
 bool IsLevelCount(int index);
+// The index of the first number lesson, and one past the last number lesson.
+int FirstNumberLesson();
+int EndOfNumberLessons();
+// The index of the lesson that teaches the Shift key, from the settings in force; lessons
+// and levels below it are typed without regard to letter case.
+int ShiftLessonIndex();
 
 }  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "records/records_globals.h"
+
 namespace shell {
 namespace {
 
@@ -53,6 +55,19 @@ TEST(VocabularyTest, ActivityNamesAndLevelCounts) {
     EXPECT_EQ(LevelKeys(FirstNumberLevel()), "319\xA3");
     EXPECT_TRUE(IsLevelCount(13));
     EXPECT_FALSE(IsLevelCount(12));
+}
+
+TEST(VocabularyTest, NumberLessonsAndTheShiftLessonFollowTheirSources) {
+    EXPECT_EQ(FirstNumberLesson(), 9);
+    EXPECT_EQ(EndOfNumberLessons(), 12);
+    EXPECT_EQ(LessonKeys(FirstNumberLesson()), "319\xA3");
+
+    auto& caseOption = records::CurrentSettings().m_values.caseOption;
+    const int saved = caseOption[1];
+    EXPECT_EQ(ShiftLessonIndex(), 5);  // lesson 6 by default
+    caseOption[1] = 2;
+    EXPECT_EQ(ShiftLessonIndex(), 1);
+    caseOption[1] = saved;
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "records/numbered_file.h"
+
+#include <climits>
+
+#include "platform/core/file.h"
+#include "platform/core/filesystem.h"
+#include "records/document_io.h"
+#include "records/retry_file.h"
+
+namespace records {
+
+namespace {
+
+bool FileExistsIgnoringCase(const std::string& folder, const std::string& name) {
+    for (const platform::FoundFile& found : platform::FindFiles(folder, name)) {
+        if (!found.isDirectory) return true;
+    }
+    return false;
+}
+
+constexpr unsigned kCreateNewFlags =
+    platform::kModeCreateNew | platform::kModeWrite | platform::kShareExclusive;
+
+}  // namespace
+
+int CreateNumberedFile(const std::string& folder, std::string_view prefix,
+                       std::string_view extension, int firstNumber, int maxFailures,
+                       const std::string& bytes, std::string& fileName) {
+    fileName.clear();
+    if (!platform::DirectoryExists(folder)) platform::CreateDirectory(folder);
+    int failures = 0;
+    for (int number = firstNumber; number < INT_MAX; ++number) {
+        const std::string name =
+            std::string(prefix) + std::to_string(number) + std::string(extension);
+        // The lists ignore letter case, so CLASS101.DXM takes the number 101 too.
+        if (FileExistsIgnoringCase(folder, name)) continue;
+        // The new file is written under a side name and takes its own name only when
+        // complete, and only while no other program has taken that name (80): then the next
+        // number is tried, as after any failed creation.
+        const std::string path = platform::JoinPath(folder, name);
+        CRetryFile file;
+        platform::FileError error;
+        if (!file.OpenWithRetry(path, kCreateNewFlags, &error, true)) {
+            if (error.sysCode == platform::kErrorDiskFull) return platform::kErrorDiskFull;
+            if (++failures >= maxFailures) return maxFailures;
+            continue;
+        }
+        if (!file.File().WriteString(bytes, &error)) {
+            file.Abort();
+            return SaveResultFromFileError(error);
+        }
+        if (!file.Close(&error)) {
+            if (error.sysCode != platform::kErrorFileExists) return SaveResultFromFileError(error);
+            if (++failures >= maxFailures) return maxFailures;
+            continue;
+        }
+        fileName = name;
+        return 0;
+    }
+    return maxFailures;
+}
+
+}  // namespace records
