@@ -11,7 +11,7 @@
 
 namespace management {
 
-const LevelTextIds kNewRecordLevelTexts{kIdsWpmSuffix, kIdsAccuracySuffix, kIdsPracticeLight,
+const LevelTextIds kNewRecordLevelTexts{kIdsCriteriaSpeed, kIdsCriteriaAccuracy, kIdsPracticeLight,
                                         kIdsLevelDescription, kIdsOwnLevelDescription};
 const LevelTextIds kChooseLevelTexts{kIdsChooseLevelWpmSuffix, kIdsChooseLevelAccuracySuffix,
                                      kIdsChooseLevelPracticeLight, kIdsChooseLevelDescription,

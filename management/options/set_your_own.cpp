@@ -69,9 +69,9 @@ std::string CSetYourOwn::SpokenText() const {
                shell::LoadPlainString(suffixId) + ", ";
     };
     const std::string criteria =
-        part(kIdcSpeedRequired, kIdcSpeed, kIdsSpeedRequiredSpoken, kIdsWpmSuffix,
+        part(kIdcSpeedRequired, kIdcSpeed, kIdsSpeedRequiredSpoken, kIdsCriteriaSpeed,
              kIdsSpeedNotRequiredSpoken) +
-        part(kIdcAccuracyRequired, kIdcAccuracy, kIdsAccuracyRequiredSpoken, kIdsAccuracySuffix,
+        part(kIdcAccuracyRequired, kIdcAccuracy, kIdsAccuracyRequiredSpoken, kIdsCriteriaAccuracy,
              kIdsAccuracyNotRequiredSpoken);
     int practice = 0;
     for (int id : {kIdcPracticeLight, kIdcPracticeMedium, kIdcPracticeHeavy}) {

@@ -30,12 +30,12 @@ SummaryTexts StudentSummaryTexts(const records::CDravimoxDoc& doc,
         texts[3] = level.name;
         std::string pass;
         if (level.speedRequired != 0) {
-            pass += shell::NumberToText(level.speed) + shell::LoadPlainString(kIdsWpmSuffix) +
+            pass += shell::NumberToText(level.speed) + shell::LoadPlainString(kIdsCriteriaSpeed) +
                     "\r\n    ";
         }
         if (level.accuracyRequired != 0) {
             pass +=
-                shell::NumberToText(level.accuracy) + shell::LoadPlainString(kIdsAccuracySuffix);
+                shell::NumberToText(level.accuracy) + shell::LoadPlainString(kIdsCriteriaAccuracy);
         }
         shell::SetPlaceholders(pass, PracticeName(level.practice, kIdsPracticeLight));
         texts[4] = shell::LoadPlainString(kIdsSummaryPassBlock);

@@ -80,8 +80,6 @@ inline constexpr int kIdsReallyCheckInLater = 6637;
 // The student's record: summary, practice mode, level descriptions, names, resets.
 inline constexpr int kIdsSummaryPassBlock = 7092;
 inline constexpr int kIdsPracticeModeNotice = 7093;
-inline constexpr int kIdsWpmSuffix = 7094;
-inline constexpr int kIdsAccuracySuffix = 7095;
 inline constexpr int kIdsPracticeLight = 7096;  // + practice amount
 inline constexpr int kIdsLevelDescription = 7099;
 inline constexpr int kIdsOwnLevelDescription = 7100;
