@@ -115,7 +115,7 @@ void CReportPrintCycle::BindCommands() {
     bind(kCmdFilePrintPreview, [this] { OnFilePrintPreview(); });
     bind(kCmdFilePrint, [this] { OnFilePrint(true); });
     bind(kCmdFilePrintDirect, [this] { OnFilePrint(false); });
-    bind(kCmdFilePrintSetup, [this] { OnFilePrintSetup(); });
+    bind(kCmdFilePageSetup, [this] { OnFilePrintSetup(); });
     m_view.BindUpdate(kCmdPrintReport,
                       [this](platform::CommandState& state) { state.Enable(CanPrintReport()); });
     // Screens and commands ask the main window to print or preview: the frame hands those to

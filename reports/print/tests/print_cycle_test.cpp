@@ -231,7 +231,7 @@ TEST_F(PrintCycleTest, PageSetupAndThePrintingFontNoticeRunThroughTheModalHook) 
     ModalScript script;
     PrintDialogAnswers printer;
     printer.SetUpPage([](QPrinter& p) { p.setPageOrientation(QPageLayout::Portrait); });
-    platform::SendCommand(&View(), kCmdFilePrintSetup);
+    platform::SendCommand(&View(), kCmdFilePageSetup);
     EXPECT_EQ(printer.PageSetupDialogsShown(), 1);
 
     int opened = 0;
