@@ -114,6 +114,9 @@ TEST_F(ReportWalkTest, AStudentViewsAndPrintsTheReportFromTheMainMenu) {
             firstRun.OnText("is being run for the first").Press(platform::kIdOk).Repeatedly();
             Start({WriteRecord()});
         }
+        // The first screen started every report choice afresh.
+        EXPECT_EQ(shell::ReportChoices(), (shell::ReportSectionFlags{1, 1, 1, 1, 1, 1, 1}));
+        EXPECT_EQ(shell::LevelChartChoice(), shell::LevelChartChoices{});
         Click(kIdcStartupNext);
         ASSERT_TRUE(WaitForScreen(kScreenMainMenu));
         shell::CMainFrameSDI& frame = *m_app->MainFrame();
@@ -153,6 +156,7 @@ TEST_F(ReportWalkTest, AStudentViewsAndPrintsTheReportFromTheMainMenu) {
             Choose(kCmdPrintReport);
         }
         EXPECT_EQ(testing::PdfInfo(pdf, "Pages"), std::to_string(Cycle().MaxPage())) << screen;
+        shell::ReportChoices().fill(0);
         Stop();
         shell::testing::ResetProgramState();
     }
