@@ -26,6 +26,16 @@ constexpr unsigned kCreateNewFlags =
 int CreateNumberedFile(const std::string& folder, std::string_view prefix,
                        std::string_view extension, int firstNumber, int maxFailures,
                        const std::string& bytes, std::string& fileName) {
+    const int result = CreateNumberedFile(
+        folder, prefix, extension, firstNumber,
+        [maxFailures](int failures) { return failures < maxFailures; }, bytes, fileName);
+    return result == kNumberedFileGivenUp ? maxFailures : result;
+}
+
+int CreateNumberedFile(const std::string& folder, std::string_view prefix,
+                       std::string_view extension, int firstNumber,
+                       const CreationFailurePolicy& keepTrying, const std::string& bytes,
+                       std::string& fileName) {
     fileName.clear();
     if (!platform::DirectoryExists(folder)) platform::CreateDirectory(folder);
     int failures = 0;
@@ -42,7 +52,7 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
         platform::FileError error;
         if (!file.OpenWithRetry(path, kCreateNewFlags, &error, true)) {
             if (error.sysCode == platform::kErrorDiskFull) return platform::kErrorDiskFull;
-            if (++failures >= maxFailures) return maxFailures;
+            if (!keepTrying(++failures)) return kNumberedFileGivenUp;
             continue;
         }
         if (!file.File().WriteString(bytes, &error)) {
@@ -51,13 +61,13 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
         }
         if (!file.Close(&error)) {
             if (error.sysCode != platform::kErrorFileExists) return SaveResultFromFileError(error);
-            if (++failures >= maxFailures) return maxFailures;
+            if (!keepTrying(++failures)) return kNumberedFileGivenUp;
             continue;
         }
         fileName = name;
         return 0;
     }
-    return maxFailures;
+    return kNumberedFileGivenUp;
 }
 
 }  // namespace records

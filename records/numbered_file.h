@@ -3,6 +3,7 @@
 // number and an existing file is never overwritten.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,15 @@ namespace records {
 int CreateNumberedFile(const std::string& folder, std::string_view prefix,
                        std::string_view extension, int firstNumber, int maxFailures,
                        const std::string& bytes, std::string& fileName);
+
+// As above, with the caller's rule on failed creations: after each one keepTrying is asked
+// with the number of failures so far, and false gives up with the result
+// kNumberedFileGivenUp.
+inline constexpr int kNumberedFileGivenUp = -2;
+using CreationFailurePolicy = std::function<bool(int failures)>;
+int CreateNumberedFile(const std::string& folder, std::string_view prefix,
+                       std::string_view extension, int firstNumber,
+                       const CreationFailurePolicy& keepTrying, const std::string& bytes,
+                       std::string& fileName);
 
 }  // namespace records
