@@ -240,6 +240,8 @@ void ImportOldRecords(RosterHost& host) {
     }
     records::CDravimoxDoc& doc = host.Document();
     ProcessingNotice notice(host.DialogParent());
+    // Names imported in this run are on the roster too, though it is refilled only at the end.
+    std::set<std::string> imported;
     platform::FileChoice choice;
     choice.caption = shell::LoadPlainString(kIdsImportRecordTitle);
     choice.filters = {{shell::LoadPlainString(kIdsOldRecordFilterName),
@@ -256,7 +258,7 @@ void ImportOldRecords(RosterHost& host) {
         {
             // The old record's owner password and the new-password steps do not apply: the
             // imported record starts without a password.
-            records::ScopedOwnerPasswordSkip imported;
+            records::ScopedOwnerPasswordSkip skipOwner;
             opened = doc.OnOpenDocument(*chosen);
         }
         if (!opened) {
@@ -271,7 +273,8 @@ void ImportOldRecords(RosterHost& host) {
             ShowRosterMessage(host, shell::LoadPlainString(kIdsRosterControlCharacter));
             continue;
         }
-        if (RosterHasStudent(host, last + ", " + first)) {
+        const std::string student = last + ", " + first;
+        if (RosterHasStudent(host, student) || imported.count(student) > 0) {
             ShowRosterMessage(host, RosterText(kIdsRosterImportDuplicate, first, last));
             continue;
         }
@@ -286,6 +289,7 @@ void ImportOldRecords(RosterHost& host) {
         MarkModifiedWithoutSaving(doc);
         if (CreateRecord(host, notice, first, last, kImportTag) == Creation::kCreated) {
             host.MarkRosterStale();
+            imported.insert(student);
             ShowRosterMessage(host, RosterText(kIdsRosterImported, first, last));
         }
     }

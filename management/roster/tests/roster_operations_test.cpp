@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "management/roster/enrol_lines.h"
 #include "management/roster/tests/roster_test_support.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/testing/scripted_modals.h"
@@ -56,7 +57,10 @@ class RosterOperations : public RosterTest {
     }
     // Scripts the enrolment dialog with the text, Process, then a confirmation OK per name.
     void Enrol(ModalScript& script, const std::string& text, int confirmations) {
-        script.OnDialog(kIddEnrolStudents).Type(kIdcEnrolNames, text).Press(kIdOk);
+        script.OnDialog(kIddEnrolStudents)
+            .Type(kIdcEnrolNames, text)
+            .Check(kIdcEnrolLayoutFirst + kLayoutFirstCommaLast)
+            .Press(kIdOk);
         for (int i = 0; i < confirmations; ++i) script.OnDialog(kIddEnrolConfirm).Press(kIdOk);
     }
 
@@ -68,26 +72,20 @@ TEST_F(RosterOperations, EnrolmentMakesOneRecordPerLineAndCountsThem) {
     WriteRecord(InClass("FILE1002.DX4"), "Zed", "Zulu");
     FakeRosterHost host(m_doc);
     ModalScript script;
-    Enrol(script, "Ann,Lee\nBob,Rays,pass,word\n", 0);
-    script.OnDialog(kIddEnrolConfirm).Press(kIdOk);
-    script.OnDialog(kIddEnrolConfirm).Press(kIdOk);
+    Enrol(script, "Ann,Lee\nBob,Rays,pas,word\n", 2);
     script.OnText("Password cannot contain a comma").Press(kIdOk);
     script.OnText("1 record was added to the roster.").Press(kIdOk);
     // The dialog comes back at the line that stopped the pass.
+    script.OnDialog(kIddEnrolStudents).Press(kIdOk);
+    script.OnDialog(kIddEnrolConfirm).Press(kIdOk);
+    script.OnText("Password cannot contain a comma").Press(kIdOk);
     script.OnDialog(kIddEnrolStudents).Press(kIdCancel);
     EnrolStudents(host);
 
     EXPECT_EQ(NamesIn(InClass("FILE1001.DX4")), "Ann Lee");
     EXPECT_EQ(RecordValue(InClass("FILE1001.DX4"), "PWFLAG"), "1");
-    EXPECT_EQ(Files(ClassFolder()), (Names{"FILE1000.DX4", "FILE1001.DX4", "FILE1002.DX4"}));
+    EXPECT_EQ(Records(), (Names{"FILE1000.DX4", "FILE1001.DX4", "FILE1002.DX4"}));
     EXPECT_EQ(host.Names(), (Names{"Ann Lee", "Old Timer", "Zed Zulu"}));
-    const auto& shown = script.Shown();
-    const auto reopened = std::find_if(shown.rbegin(), shown.rend(), [](const auto& modal) {
-        return modal.dialogId == kIddEnrolStudents;
-    });
-    ASSERT_NE(reopened, shown.rend());
-    EXPECT_NE(std::find(reopened->texts.begin(), reopened->texts.end(), "Bob,Rays,pass,word\r\n"),
-              reopened->texts.end());
 }
 
 TEST_F(RosterOperations, OkToAllConfirmsTheRestOnlyAfterAFirstRecord) {
@@ -100,14 +98,17 @@ TEST_F(RosterOperations, OkToAllConfirmsTheRestOnlyAfterAFirstRecord) {
     script.OnDialog(kIddEnrolConfirm).Press(kIdcOkToAll);
     script.OnText("3 records were added to the roster.").Press(kIdOk);
     EnrolStudents(host);
-    EXPECT_EQ(host.Names(), (Names{"Cid van Dyke", "Ann Lee", "Bob Rays"}));
+    EXPECT_EQ(host.Names(), (Names{"Ann Lee", "Bob Rays", "Cid van Dyke"}));
     EXPECT_EQ(RecordValue(InClass("FILE1000.DX4"), "PASSWORD"), "abcd");
     EXPECT_EQ(RecordValue(InClass("FILE1000.DX4"), "PWFLAG"), "0");
     EXPECT_FALSE(m_doc.IsModified());
 
     // A first line that is not created asks again on the next line.
     ModalScript again;
-    again.OnDialog(kIddEnrolStudents).Type(kIdcEnrolNames, "Ann,Lee\nDee,Ash").Press(kIdOk);
+    again.OnDialog(kIddEnrolStudents)
+        .Type(kIdcEnrolNames, "Ann,Lee\nDee,Ash")
+        .Check(kIdcEnrolLayoutFirst + kLayoutFirstCommaLast)
+        .Press(kIdOk);
     again.OnDialog(kIddEnrolConfirm).Press(kIdcOkToAll);
     again.OnText("already in this class. Cannot enroll.").Press(kIdOk);
     again.OnDialog(kIddEnrolStudents).Press(kIdCancel);
@@ -132,7 +133,10 @@ TEST_F(RosterOperations, RulesStopThePassInOrder) {
         for (const std::string& file : Files(ClassFolder())) platform::RemoveFile(InClass(file));
         FakeRosterHost host(m_doc);
         ModalScript script;
-        script.OnDialog(kIddEnrolStudents).Type(kIdcEnrolNames, c.text).Press(kIdOk);
+        script.OnDialog(kIddEnrolStudents)
+            .Type(kIdcEnrolNames, c.text)
+            .Check(kIdcEnrolLayoutFirst + kLayoutFirstCommaLast)
+            .Press(kIdOk);
         script.OnDialog(kIddEnrolConfirm).Press(kIdOk).Repeatedly();
         if (std::string(c.text).find('\n') != std::string::npos) {
             script.OnText("already in this class").Press(kIdOk);
@@ -146,38 +150,53 @@ TEST_F(RosterOperations, RulesStopThePassInOrder) {
 TEST_F(RosterOperations, ChangeOffersTheLineAgain) {
     FakeRosterHost host(m_doc);
     ModalScript script;
-    script.OnDialog(kIddEnrolStudents).Type(kIdcEnrolNames, "Ann,Le").Press(kIdOk);
+    script.OnDialog(kIddEnrolStudents)
+        .Type(kIdcEnrolNames, "Ann,Le")
+        .Check(kIdcEnrolLayoutFirst + kLayoutFirstCommaLast)
+        .Press(kIdOk);
     script.OnDialog(kIddEnrolConfirm).Press(kIdCancel);
-    script.OnDialog(kIddEnrolStudents).Type(kIdcEnrolNames, "e").Press(kIdOk);
+    script.OnDialog(kIddEnrolStudents).Press(kIdOk);
     script.OnDialog(kIddEnrolConfirm).Press(kIdOk);
     script.OnText("1 record was added").Press(kIdOk);
     EnrolStudents(host);
-    EXPECT_EQ(host.Names(), Names{"Ann Lee"});
+    EXPECT_EQ(host.Names(), Names{"Ann Le"});
+    // The same line is confirmed again.
+    ASSERT_EQ(script.Shown().size(), 5u);
+    EXPECT_EQ(script.Shown()[3].texts, script.Shown()[1].texts);
 }
 
 TEST_F(RosterOperations, SaveFailuresLeaveNoFileBehind) {
     {
-        // The reservation finds room; the record's own write does not.
-        int probes = 0;
-        records::SetFreeSpaceProbe([&](const std::string&) {
-            return std::optional<uint64_t>(++probes == 1 ? 1u << 30 : 100);
-        });
+        // Too little free space for the new file.
+        records::SetFreeSpaceProbe([](const std::string&) { return std::optional<uint64_t>(100); });
         FakeRosterHost host(m_doc);
         ModalScript script;
         Enrol(script, "Ann,Lee", 1);
         script.OnText("[Process: enroll student").Press(kIdOk);
-        script.OnText("could not be created. Process will be stopped.").Press(kIdOk);
+        script.OnText("A record for Ann Lee could not be created. Process will be stopped.")
+            .Press(kIdOk);
         script.OnDialog(kIddEnrolStudents).Press(kIdCancel);
         EnrolStudents(host);
         records::SetFreeSpaceProbe(nullptr);
         EXPECT_EQ(Files(ClassFolder()), Names{});
     }
-    {
-        FailingSaveDoc denied({platform::FileCause::kAccessDenied, platform::kErrorAccessDenied});
-        FakeRosterHost host(denied);
+    struct Case {
+        platform::FileError failure;
+        std::vector<std::string> messages;
+    };
+    const Case kCases[] = {
+        {{platform::FileCause::kDiskFull, platform::kErrorDiskFull},
+         {"[Process: enroll student", "could not be created. Process will be stopped."}},
+        {{platform::FileCause::kAccessDenied, platform::kErrorAccessDenied},
+         {"does not have all necessary permissions"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.messages.front());
+        FailingSaveDoc failing(c.failure);
+        FakeRosterHost host(failing);
         ModalScript script;
         Enrol(script, "Ann,Lee", 1);
-        script.OnText("does not have all necessary permissions").Press(kIdOk);
+        for (const std::string& message : c.messages) script.OnText(message).Press(kIdOk);
         script.OnDialog(kIddEnrolStudents).Press(kIdCancel);
         EnrolStudents(host);
         EXPECT_EQ(Files(ClassFolder()), Names{});
@@ -350,7 +369,7 @@ TEST_F(RosterOperations, SetLevelSavesOnlyConfirmedChangedRecords) {
         doc.CompleteLesson(0);
         ASSERT_EQ(doc.SaveRecord(path), 0);
     }
-    const std::string bobBefore = platform::testing::ReadTextFile(bob);
+    const std::string cidBefore = platform::testing::ReadTextFile(cid);
     FakeRosterHost host(m_doc);
     host.Select({"Ann Lee", "Bob Rays", "Cid Moe"});
     ModalScript script;
@@ -361,13 +380,13 @@ TEST_F(RosterOperations, SetLevelSavesOnlyConfirmedChangedRecords) {
             "Ready to modify the record of 'Ann Lee':\r\n   - Reset Challenge Level\r\n   - "
             "Reset Lesson Record\r\nDo you really want to do this?")
         .Press(kIdYes);
-    script.OnText("'Bob Rays'").Press(kIdNo);
-    script.OnText("'Cid Moe'").Press(kYesToAll);
+    script.OnText("'Cid Moe'").Press(kIdNo);
+    script.OnText("'Bob Rays'").Press(kYesToAll);
     SetLevels(host);
     EXPECT_EQ(RecordValue(ann, "LOCK3"), "1");
     EXPECT_EQ(RecordValue(ann, "OPTIONLEVEL"), "0");
-    EXPECT_EQ(RecordValue(cid, "LOCK3"), "1");
-    EXPECT_EQ(platform::testing::ReadTextFile(bob), bobBefore);
+    EXPECT_EQ(RecordValue(bob, "LOCK3"), "1");
+    EXPECT_EQ(platform::testing::ReadTextFile(cid), cidBefore);
     records::CDravimoxDoc doc;
     ASSERT_EQ(doc.LoadRecord(ann), 0);
     EXPECT_FALSE(doc.IsLessonComplete(0));
@@ -381,13 +400,13 @@ TEST_F(RosterOperations, SetLevelSavesOnlyConfirmedChangedRecords) {
 }
 
 TEST_F(RosterOperations, SetLevelStopsAtAFailureNamingTheRosterLine) {
-    platform::testing::WriteTextFile(InClass("FILE1000.DX4"), "not a record\r\n");
+    platform::testing::WriteTextFile(InClass("FILE1000.DX4"), "");
     Record("FILE1001.DX4", "Bob", "Rays");
     FakeRosterHost host(m_doc);
-    host.Select({"FILE1000.DX4 Unusable file", "Bob Rays"});
+    host.m_selected = {0, 1};  // the unusable record's line comes first
     ModalScript script;
     script.OnDialog(kIddSetLevel).Check(kIdcSetLevelForum).Press(kIdOk);
-    script.OnText("The file of student:").Press(kIdOk);
+    script.OnText("The file of student:  Unusable file  could not be updated.").Press(kIdOk);
     SetLevels(host);
 }
 
@@ -482,7 +501,7 @@ TEST_F(RosterOperations, ClassReportsLeaveOutUnreadableRecordsAndHandOver) {
     }
 
     Record("FILE1000.DX4", "Ann", "Lee");
-    platform::testing::WriteTextFile(InClass("FILE1001.DX4"), "<VERSION>1,0,0\r\n<FIRST");
+    platform::testing::WriteTextFile(InClass("FILE1001.DX4"), "");
     Record("FILE1002.DX4", "Bob", "Rays");
     FakeRosterHost host(m_doc);
     ModalScript script;

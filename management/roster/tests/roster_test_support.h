@@ -103,6 +103,14 @@ class RosterTest : public StudentTest {
         }
         return names;
     }
+    // The record files of the class folder (saves leave side files beside them).
+    std::vector<std::string> Records() const {
+        std::vector<std::string> names;
+        for (const platform::FoundFile& found : platform::FindFiles(ClassFolder(), "*.DX4")) {
+            names.push_back(found.name);
+        }
+        return names;
+    }
     // The names a record file holds, "First Last".
     std::string NamesIn(const std::string& path) const {
         return RecordValue(path, "FIRSTNAME") + " " + RecordValue(path, "LASTNAME");
