@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "management/roster/enrol_lines.h"
+#include "management/roster/roster_dialogs.h"
 #include "management/roster/tests/roster_test_support.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/testing/scripted_modals.h"
@@ -213,6 +214,54 @@ TEST_F(RosterOperations, SaveFailuresLeaveNoFileBehind) {
         EnrolStudents(host);
         EXPECT_EQ(Files(ClassFolder()), Names{});
     }
+}
+
+TEST(ImportableText, FilesOverTheLimitAreCutAfterTheirLastWholeLine) {
+    const std::string line = "Pupil,Surname\r\n";  // 15 bytes
+    std::string many;
+    while (many.size() < 20000) many += line;
+    struct Case {
+        std::string bytes;
+        std::string text;
+        bool cut;
+    };
+    const Case kCases[] = {
+        {"", "", false},
+        {"Ann,Lee", "Ann,Lee", false},
+        {std::string(10000, 'a'), std::string(10000, 'a'), false},
+        {many, many.substr(0, 10000 - 10000 % 15), true},
+        {std::string(10001, 'a'), std::string(10000, 'a'), true},
+    };
+    for (const Case& c : kCases) {
+        bool cut = false;
+        EXPECT_EQ(ImportableText(c.bytes, &cut), c.text) << c.bytes.size();
+        EXPECT_EQ(cut, c.cut) << c.bytes.size();
+    }
+}
+
+TEST_F(RosterOperations, ImportInsertsAFileAtTheCaret) {
+    const std::string list = Scratch("list.txt");
+    platform::testing::WriteTextFile(list, "Ann,Lee\r\nBob,Rays\r\n");
+    FakeRosterHost host(m_doc);
+    ModalScript script;
+    script.OnDialog(kIddEnrolStudents)
+        .Type(kIdcEnrolNames, "Cid,Moe\n")
+        .Press(kIdcEnrolImport)
+        .Check(kIdcEnrolLayoutFirst + kLayoutFirstCommaLast)
+        .Press(kIdOk);
+    script.OnFileChooser().Choose(list);
+    script.OnDialog(kIddEnrolConfirm).Press(kIdcOkToAll);
+    script.OnText("3 records were added").Press(kIdOk);
+    EnrolStudents(host);
+    EXPECT_EQ(NamesIn(InClass("FILE1000.DX4")), "Cid Moe");
+    EXPECT_EQ(host.Names(), (Names{"Ann Lee", "Cid Moe", "Bob Rays"}));
+
+    // A file that cannot be read is told and inserts nothing.
+    ModalScript unreadable;
+    unreadable.OnDialog(kIddEnrolStudents).Press(kIdcEnrolImport).Press(kIdOk);
+    unreadable.OnFileChooser().Choose(ClassFolder());
+    unreadable.OnText("could not be read").Press(kIdOk);
+    EnrolStudents(host);
 }
 
 TEST_F(RosterOperations, ImportTakesTrimmedNamesWithoutPassword) {
