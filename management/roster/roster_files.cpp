@@ -2,7 +2,6 @@
 
 #include "management/student/record_files.h"
 #include "platform/core/filesystem.h"
-#include "records/numbered_file.h"
 #include "records/side_file.h"
 
 namespace management {
@@ -28,21 +27,8 @@ std::string SecondSideOf(const std::string& path) { return SideOf(SideOf(path));
 
 }  // namespace
 
-int ReserveRecordFile(const std::string& folder, const std::function<bool()>& askGoOn,
-                      std::string* path) {
-    path->clear();
-    std::string name;
-    const int result = records::CreateNumberedFile(
-        folder, "FILE", ".DX4", kFirstRosterNumber,
-        [&askGoOn](int failures) { return failures <= kSilentCreationFailures || askGoOn(); }, {},
-        name);
-    if (result == records::kNumberedFileGivenUp) return kReservationAbandoned;
-    if (result == 0) *path = platform::JoinPath(folder, name);
-    return result;
-}
-
 std::string FindFreeRecordName(const std::string& folder) {
-    for (int number = kFirstRosterNumber;; ++number) {
+    for (int number = kFirstRecordNumber;; ++number) {
         const std::string name = RecordFileName(number);
         const std::string path = platform::JoinPath(folder, name);
         if (!NameTaken(path) && !NameTaken(SideOf(path)) && !NameTaken(SecondSideOf(path))) {

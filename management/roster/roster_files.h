@@ -6,23 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "management/student/record_files.h"
 #include "platform/core/errors.h"
 
 namespace management {
-
-inline constexpr int kFirstRosterNumber = 1000;
-// Failed creations a reservation makes without asking; every further one asks.
-inline constexpr int kSilentCreationFailures = 50;
-// ReserveRecordFile's result when the manager chose not to go on.
-inline constexpr int kReservationAbandoned = -2;
-
-// Creates the first free "FILE" + N + ".DX4" of folder (N from 1000 on; the folder is made when
-// missing) as an empty file, exclusively, so two programs enrolling at once never share a
-// number. After more than 50 failed creations askGoOn is asked after each further one; false
-// abandons. 0 with the new file's path in *path, kReservationAbandoned, 112 when the volume is
-// full, or the system code.
-int ReserveRecordFile(const std::string& folder, const std::function<bool()>& askGoOn,
-                      std::string* path);
 
 // The first "FILE" + N + ".DX4" (N from 1000 on) of which no file or folder exists in folder,
 // in any letter case, and whose side files are not there either (a save in progress holds
