@@ -306,6 +306,11 @@ void CManageClassScr::OnCreate() {
     for (const QPointer<QWidget>& button : List(kListSimpleButton)) {
         if (button) button->setFont(font);
     }
+    // The labels beside the enrolment picture and above the report buttons take the screen's
+    // font (their places hold them only in a small one).
+    for (const int id : {kIdcEnrolText, kIdcReportsText}) {
+        if (QWidget* label = FindItemById(id)) label->setFont(font);
+    }
     if (general) {
         const std::string title = shell::LoadPlainString(kTextManagerCaption) +
                                   records::ManagementSettings().m_workstation.manager;

@@ -116,6 +116,7 @@ TEST_F(RosterScreenTest, BothLayoutsOfBothTablesHoldTheirElements) {
         for (const int id : {5113, 5114}) {
             SCOPED_TRACE(std::string(size) + " " + std::to_string(id));
             OpenRoster(id);
+            Grab(std::string("roster-") + std::to_string(id) + "-" + size);
             QWidget* window = View().CurrentScreen();
             const QRect inside = window->rect();
             for (QWidget* element : window->findChildren<QWidget*>()) {
@@ -131,7 +132,6 @@ TEST_F(RosterScreenTest, BothLayoutsOfBothTablesHoldTheirElements) {
             ASSERT_NE(title, nullptr);
             EXPECT_EQ(title->Caption(), id == 5113 ? "Class: Room 4" : "Manager: Ms Ray");
             ASSERT_EQ(List()->count(), id == 5113 ? 25 : 0);
-            Grab(std::string("roster-") + std::to_string(id) + "-" + size);
         }
         Stop();
     }
