@@ -27,7 +27,7 @@ constexpr int kButtonHeight = 16;
 
 constexpr ControlTemplate kEnrolStudents[] = {
     {ControlKind::kStatic, kIdcText3,
-     "1.  Enter each name and password (optional) followed by Enter.  Entries can be\r      "
+     "1.  Enter each name and password (optional) followed by Enter.  Entries can be\r\n      "
      "imported from a file, or pasted from the clipboard using Ctrl-V.",
      10, 8, 300, 20},
     {ControlKind::kEdit, kIdcEnrolNames, "", 10, 32, 200, 150, kStyleMultiLine},
@@ -38,7 +38,7 @@ constexpr ControlTemplate kEnrolStudents[] = {
     {ControlKind::kRadioButton, kIdcEnrolLayoutFirst + 2, "Last, First, Password", 220, 72, 92, 12},
     {ControlKind::kPushButton, kIdcEnrolImport, "Import...", 220, 96, 60, kButtonHeight},
     {ControlKind::kStatic, kIdcText1,
-     "2.  Choose the layout of the entered data.\r3.  Click Process to process names. "
+     "2.  Choose the layout of the entered data.\r\n3.  Click Process to process names. "
      "Confirmation is requested for each name",
      10, 188, 300, 20},
     {ControlKind::kDefPushButton, kIdOk, "Process", 186, 214, 60, kButtonHeight},

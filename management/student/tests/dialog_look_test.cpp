@@ -31,45 +31,8 @@ namespace {
 
 using shell::testing::ActingHook;
 
-void SaveGrab(QWidget& widget, const std::string& name) {
-    if (const char* folder = std::getenv("DRAVIMOX_GRAB_DIR")) {
-        widget.grab().save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) +
-                           ".png");
-    }
-}
-
-// What does not fit: a label whose lines need more height than it has, a button whose
-// caption is wider than the button, a control reaching out of the dialog.
-std::vector<std::string> Misfits(QDialog& dialog) {
-    std::vector<std::string> misfits;
-    const QRect inside = dialog.rect();
-    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisible()) continue;
-        const std::string what = child->metaObject()->className() + std::string(" ") +
-                                 std::to_string(platform::ControlIdOf(child));
-        if (!inside.contains(child->geometry())) misfits.push_back(what + " outside");
-        if (auto* label = qobject_cast<QLabel*>(child)) {
-            if (!label->text().isEmpty() &&
-                label->heightForWidth(label->width()) > label->height()) {
-                misfits.push_back(what + " text: " + label->text().toStdString());
-            }
-        } else if (auto* button = qobject_cast<QPushButton*>(child)) {
-            const QString caption = QString(button->text()).remove('&');
-            if (button->fontMetrics().horizontalAdvance(caption) + 8 > button->width() ||
-                button->fontMetrics().height() > button->height()) {
-                misfits.push_back(what + " caption: " + button->text().toStdString());
-            }
-        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-            if (button->sizeHint().width() > button->width() ||
-                button->fontMetrics().height() > button->height()) {
-                misfits.push_back(what + " caption: " + button->text().toStdString());
-            }
-        } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            if (edit->sizeHint().height() > edit->height() + 2) misfits.push_back(what + " height");
-        }
-    }
-    return misfits;
-}
+using testing::Misfits;
+using testing::SaveGrab;
 
 class DialogLookTest : public testing::StudentTest {};
 
