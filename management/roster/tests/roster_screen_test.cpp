@@ -224,13 +224,12 @@ TEST_F(RosterScreenTest, UpAndDownMoveTheCaretAndALetterFindsAName) {
     WriteStudents(5);  // Ann Lee, Bob Lee, ... all "Lee": display order by first name
     Start();
     OpenRoster(5113);
+    // The caret starts on the first line.
     Key(31);
     Key(31);
-    EXPECT_EQ(List()->currentRow(), 1);
+    EXPECT_EQ(List()->currentRow(), 2);
     EXPECT_TRUE(List()->selectedItems().isEmpty());
-    Key(30);
-    EXPECT_EQ(List()->currentRow(), 0);
-    Key(30);
+    for (int i = 0; i < 3; ++i) Key(30);
     EXPECT_EQ(List()->currentRow(), 0);
     Key('e');
     EXPECT_EQ(List()->item(List()->currentRow())->text().toStdString(), "Eve Lee");
