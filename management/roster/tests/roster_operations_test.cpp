@@ -446,6 +446,14 @@ TEST_F(RosterOperations, SetLevelSavesOnlyConfirmedChangedRecords) {
     lessons.OnText(":\r\n   - Reset Lesson Record\r\nDo you").Press(kYesToAll);
     SetLevels(host);
     EXPECT_EQ(RecordValue(ann, "LOCK3"), "1");
+
+    // Choosing a level checks Reset Challenge Level, which alone may be applied.
+    ModalScript level;
+    level.OnDialog(kIddSetLevel).Select(kIdcLevelList, 2).Press(kIdOk);
+    level.OnText(":\r\n   - Reset Challenge Level\r\nDo you").Press(kYesToAll);
+    SetLevels(host);
+    EXPECT_EQ(RecordValue(ann, "OPTIONLEVEL"), "2");
+    EXPECT_EQ(RecordValue(ann, "LOCK3"), "1");
 }
 
 TEST_F(RosterOperations, SetLevelStopsAtAFailureNamingTheRosterLine) {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "management/roster/manage_class_screen.h"
+#include "management/roster/tests/roster_test_support.h"
 #include "management/startup/tests/running_program.h"
-#include "management/student/tests/student_test_support.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/testing/scripted_modals.h"
 #include "records/mconfig_doc.h"
@@ -43,18 +43,7 @@ class RosterScreenTest : public testing::RunningProgramTest {
 
     // The settings files (so that start-up is no first run) with the enrolment options.
     void WriteManagementFolder(int policy = 0, int managersDecide = 1) {
-        platform::CreateDirectories(Management() + "GENERAL");
-        records::CMConfigDoc data;
-        data.m_workstation.enrollment = policy;
-        data.m_workstation.enrollFlag = managersDecide;
-        data.m_workstation.manager = "Ms Ray";
-        data.m_values.passwords[0] = 0;
-        data.SetManagerModified();
-        data.SetWorkstationModified();
-        data.SetModified();
-        ASSERT_EQ(data.SaveManagerFile(Management() + records::kManagerFileName), 0);
-        ASSERT_EQ(data.SaveWorkstationFile(Management() + records::kWorkstationFileName), 0);
-        ASSERT_EQ(data.SaveSettingsFile(Management()), 0);
+        testing::WriteManagementFiles(Management(), policy, managersDecide, "Ms Ray");
     }
     void WriteClass(int enrollment = 1) {
         records::CRoomDoc room;

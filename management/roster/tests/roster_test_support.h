@@ -12,6 +12,7 @@
 #include "management/roster/roster_operations.h"
 #include "management/student/tests/student_test_support.h"
 #include "platform/core/filesystem.h"
+#include "records/mconfig_doc.h"
 #include "records/records_globals.h"
 #include "records/room_doc.h"
 #include "resources/dialogs/report_dialogs.h"
@@ -19,6 +20,24 @@
 #include "shell/utility/data_folders.h"
 
 namespace management::testing {
+
+// The three settings files of a management folder (so that start-up is no first run), with
+// the enrolment policy, whether class managers decide it, and the manager's name.
+inline void WriteManagementFiles(const std::string& management, int policy = 0,
+                                 int managersDecide = 1, const std::string& manager = {}) {
+    platform::CreateDirectories(management + "GENERAL");
+    records::CMConfigDoc data;
+    data.m_workstation.enrollment = policy;
+    data.m_workstation.enrollFlag = managersDecide;
+    data.m_workstation.manager = manager;
+    data.m_values.passwords[0] = 0;
+    data.SetManagerModified();
+    data.SetWorkstationModified();
+    data.SetModified();
+    ASSERT_EQ(data.SaveManagerFile(management + records::kManagerFileName), 0);
+    ASSERT_EQ(data.SaveWorkstationFile(management + records::kWorkstationFileName), 0);
+    ASSERT_EQ(data.SaveSettingsFile(management), 0);
+}
 
 // The roster host the screen is, over the current class folder.
 class FakeRosterHost : public RosterHost {

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "management/roster/manage_class_screen.h"
+#include "management/roster/tests/roster_test_support.h"
 #include "management/startup/tests/running_program.h"
-#include "management/student/tests/student_test_support.h"
 #include "platform/print/print_preview_pane.h"
 #include "platform/ui/testing/scripted_modals.h"
 #include "records/mconfig_doc.h"
@@ -39,16 +39,8 @@ class RosterWalkTest : public testing::RunningProgramTest {
     }
 
     void SetUpFolder() {
-        platform::CreateDirectories(Management() + "GENERAL");
+        testing::WriteManagementFiles(Management());
         platform::CreateDirectories(Management() + "class100");
-        records::CMConfigDoc data;
-        data.m_values.passwords[0] = 0;
-        data.SetManagerModified();
-        data.SetWorkstationModified();
-        data.SetModified();
-        ASSERT_EQ(data.SaveManagerFile(Management() + records::kManagerFileName), 0);
-        ASSERT_EQ(data.SaveWorkstationFile(Management() + records::kWorkstationFileName), 0);
-        ASSERT_EQ(data.SaveSettingsFile(Management()), 0);
         records::CRoomDoc room;
         room.m_name = "Room 4";
         std::string file = "class100.dxm";
