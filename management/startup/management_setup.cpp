@@ -1,5 +1,6 @@
 #include "management/startup/management_setup.h"
 
+#include "management/options/options_window.h"
 #include "management/startup/menu_screen.h"
 #include "management/startup/startup_art.h"
 #include "management/startup/startup_flow.h"
@@ -64,6 +65,7 @@ void RegisterManagement() {
     RegisterStartupPictures();
     RegisterStartupScreens();
     RegisterMenuScreen();
+    RegisterOptionsWindow();
     static RecordDialogPrompts prompts;
     records::InstallRecordPrompts(&prompts);
     static ManagementRecordDialogs dialogs;

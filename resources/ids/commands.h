@@ -105,3 +105,10 @@ inline constexpr int kScrollThumbPosition = 4;
 inline constexpr int kScrollThumbTrack = 5;
 inline constexpr int kScrollTop = 6;
 inline constexpr int kScrollBottom = 7;
+
+// The options window: a page chosen in its list (the page index as the high word), its Done
+// button, and the management commands that open it.
+inline constexpr int kCmdOptionPage = 32782;
+inline constexpr int kCmdCloseOptionsWindow = 32785;
+inline constexpr int kCmdGeneralOptions = 32865;
+inline constexpr int kCmdClassOptions = 32886;

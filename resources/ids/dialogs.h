@@ -33,3 +33,34 @@ inline constexpr int kIddYesToAll = 24644;
 inline constexpr int kIddYesToAllNoDefault = 24647;
 // Change Skin Tone.
 inline constexpr int kIddSkinTone = 24541;
+// The options window: the blank form it is measured by, its option pages, the printing font
+// dialog and the managers' "Set Your Own".
+inline constexpr int kIddOptionsProbe = 24599;
+inline constexpr int kIddOptionHelp = 24617;
+inline constexpr int kIddOptionUserPrefs = 24618;
+inline constexpr int kIddOptionSound = 24505;
+inline constexpr int kIddOptionSpeech = 24506;
+inline constexpr int kIddOptionKeyboardDisplay = 24507;
+inline constexpr int kIddOptionSkinTone = 24510;
+inline constexpr int kIddOptionScreenFont = 24509;
+inline constexpr int kIddOptionTimeBar = 24544;
+inline constexpr int kIddOptionEditing = 24516;
+inline constexpr int kIddOptionAutoSave = 24522;
+inline constexpr int kIddOptionProgOptions = 24619;
+inline constexpr int kIddOptionChalWhichLevels = 24524;
+inline constexpr int kIddOptionChalLevel = 24525;
+inline constexpr int kIddOptionChalUser = 24526;
+inline constexpr int kIddOptionSpaces = 24512;
+inline constexpr int kIddOptionShiftKey = 24517;
+inline constexpr int kIddOptionSequence = 24519;
+inline constexpr int kIddOptionLengthSkill = 23990;
+inline constexpr int kIddOptionLengthTest = 23991;
+inline constexpr int kIddOptionLengthFree = 23992;
+inline constexpr int kIddOptionSpeedCalc = 24514;
+inline constexpr int kIddOptionWhatsBetter = 24515;
+inline constexpr int kIddOptionResultSaved = 23993;
+inline constexpr int kIddOptionPasswords = 24521;
+inline constexpr int kIddOptionWebAccess = 24523;
+inline constexpr int kIddOptionStudentFileIO = 23989;
+inline constexpr int kIddFontChange = 24554;
+inline constexpr int kIddSetYourOwnMgmt = 24556;

@@ -284,3 +284,7 @@ inline constexpr int kIdsNeedPostureFingersForLessons = 7784;
 inline constexpr int kIdsNeedLessonForSkillChecks = 7785;
 inline constexpr int kIdsNeedPostureFingersForSkillChecks = 7786;
 inline constexpr int kIdsNeedSkillChecksForTypingForum = 7789;
+// The options window: Done's spoken text and the Speech page's availability texts.
+inline constexpr int kIdsOptionsDoneSpoken = 7063;
+inline constexpr int kIdsSpeechNotHere = 7155;
+inline constexpr int kIdsSpeechAvailableHere = 7156;

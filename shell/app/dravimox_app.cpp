@@ -413,13 +413,20 @@ bool CDravimoxApp::CreateFrame() {
     m_frame = std::make_unique<CMainFrameSDI>();
     m_frame->Create();
     m_frame->BindCommand(kCmdAppAbout, [this](const platform::Command&) { OnAppAbout(); });
-    m_frame->SetCloseCheck([this] { return !m_document || m_document->SaveModified(); });
+    m_frame->SetCloseCheck([this] {
+        // The options window's Done saves first; it stays open while its page cannot be left.
+        CDravimoxView* view = m_frame->View();
+        if (view && !view->CloseOptionsWindow()) return false;
+        return !m_document || m_document->SaveModified();
+    });
     SetDialogOwnerWindow(m_frame.get());
     m_frame->View()->OnInitialUpdate();
     return true;
 }
 
 int CDravimoxApp::ExitInstance() {
+    // An options window still open is closed as Done closes it, before its screen goes.
+    if (m_frame && m_frame->View()) m_frame->View()->CloseOptionsWindow(true);
     SetDialogOwnerWindow(nullptr);
     m_frame.reset();
     m_document.reset();

@@ -55,6 +55,11 @@ ManagementAccessHandlers& AccessHandlers() {
     return handlers;
 }
 
+OptionsWindowHandlers& OptionsHandlers() {
+    static OptionsWindowHandlers handlers;
+    return handlers;
+}
+
 // The first screen until the start-up screens register theirs: a light panel with the
 // program's title at its top left.
 class CBlankScreen final : public CTVCScreen {
@@ -92,6 +97,10 @@ constexpr time_t kLastStepCount = 15;
 
 void SetManagementAccessHandlers(ManagementAccessHandlers handlers) {
     AccessHandlers() = std::move(handlers);
+}
+
+void SetOptionsWindowHandlers(OptionsWindowHandlers handlers) {
+    OptionsHandlers() = std::move(handlers);
 }
 
 void RegisterShellPictures() {
@@ -156,6 +165,9 @@ void CDravimoxView::BindCommands() {
     BindCommand(kCmdSpellWord, [this](const platform::Command&) { OnSpellWord(); });
     BindCommand(kCmdSpellWords, [this](const platform::Command&) { OnSpellWords(); });
     BindCommand(kCmdSkinTone, [this](const platform::Command&) { OnSkinTone(); });
+    BindCommand(kCmdGeneralOptions, [this](const platform::Command&) { OpenOptionsWindow(); });
+    BindCommand(kCmdClassOptions, [this](const platform::Command&) { OpenClassOptions(); });
+    BindCommand(kCmdCloseOptionsWindow, [this](const platform::Command&) { CloseOptionsWindow(); });
     BindRecordCommands();
     BindOptionCommands();
 
@@ -189,6 +201,29 @@ records::CDravimoxDoc* CDravimoxView::GetDocument() const {
 
 void CDravimoxView::OnInitialUpdate() { CreateScreen(kScreenStartup); }
 
+// The options window -------------------------------------------------------------------------
+
+void CDravimoxView::OpenOptionsWindow() {
+    if (IsOptionsWindowOpen() || !OptionsHandlers().open || !m_currentScreen) return;
+    const OptionsWindowParts parts = OptionsHandlers().open(*this);
+    m_optionsWindow = parts.window;
+    m_optionsDone = parts.doneButton;
+}
+
+void CDravimoxView::OpenClassOptions() {
+    if (IsOptionsWindowOpen()) return;
+    records::CurrentClass().Settings().CopyTo(records::CurrentSettings());
+    OpenOptionsWindow();
+}
+
+bool CDravimoxView::CloseOptionsWindow(bool forced) {
+    if (!OptionsHandlers().close) return true;
+    if (!OptionsHandlers().close(*this, forced)) return false;
+    m_optionsWindow = nullptr;
+    m_optionsDone = nullptr;
+    return true;
+}
+
 // The screen switch ------------------------------------------------------------------------
 
 std::unique_ptr<CTVCScreen> CDravimoxView::MakeScreen(int screenId) {
@@ -215,6 +250,9 @@ bool CDravimoxView::CreateScreen(int screenId) {
             records::WriteProgramLogLine("No screen for the screen ID", std::to_string(screenId));
         return false;
     }
+    // The options window lies over the screen it was opened on: Done runs before it goes, and
+    // the screen stays while Done cannot take the values shown.
+    if (!CloseOptionsWindow()) return false;
     m_switching = true;
 
     m_previousScreen = std::move(m_currentScreen);

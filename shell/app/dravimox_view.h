@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,7 @@ class CDravimoxDoc;
 
 namespace shell {
 
+class CDravimoxView;
 class CMainFrameSDI;
 class CPanelMain;
 class CSpeaker;
@@ -38,6 +40,21 @@ struct ManagementAccessHandlers {
     std::function<void()> show;
 };
 void SetManagementAccessHandlers(ManagementAccessHandlers handlers);
+
+// The options window over the current screen, which class management builds. open makes the
+// window and its Done button and gives them to the view to hold; close runs Done: it closes
+// the window and saves, and returns false when the shown page's values cannot be taken, so the
+// window stays open; forced, it closes without them. Until they are installed the options
+// commands do nothing.
+struct OptionsWindowParts {
+    QWidget* window = nullptr;
+    QWidget* doneButton = nullptr;
+};
+struct OptionsWindowHandlers {
+    std::function<OptionsWindowParts(CDravimoxView& view)> open;
+    std::function<bool(CDravimoxView& view, bool forced)> close;
+};
+void SetOptionsWindowHandlers(OptionsWindowHandlers handlers);
 
 class CDravimoxView : public platform::Window, public ScreenHost {
   public:
@@ -98,6 +115,19 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     void OnSpeechMode(int command);
     // Edit > Display Font > Standard and Large.
     void OnDisplayFont(int command);
+
+    // Management > General Options (32865): the options window over the current screen; a
+    // second opening while it is open is ignored. Management > Class Options (32886) first
+    // puts the current class's settings in force.
+    void OpenOptionsWindow();
+    void OpenClassOptions();
+    // Done (32785): closes the options window and saves; false when it stays open (see
+    // OptionsWindowHandlers). True at once while the window is closed.
+    bool CloseOptionsWindow(bool forced = false);
+    // The options window and its Done button while the window is open, else null.
+    QWidget* OptionsWindow() const { return m_optionsWindow; }
+    QWidget* OptionsDoneButton() const { return m_optionsDone; }
+    bool IsOptionsWindowOpen() const { return m_optionsWindow || m_optionsDone; }
 
     // ScreenHost: the screen's activity caption on the toolbar.
     void SetActivityCaption(const std::string& text) override;
@@ -164,6 +194,10 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     // The view's own facade keeps speech open while the view lives, so what its commands say
     // is not cut short when no talking element is left on the screen.
     std::unique_ptr<CSpeaker> m_speaker;
+    // The options window and its Done button are children of the current screen: guarded, so
+    // that one deleted with its screen is never used.
+    QPointer<QWidget> m_optionsWindow;
+    QPointer<QWidget> m_optionsDone;
 };
 
 // Registers the pictures of the view, the toolbar, the panels and the elements.
