@@ -106,10 +106,14 @@ COptionsLeftView::COptionsLeftView(COptionsSplitter* splitter)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setFrameShape(QFrame::StyledPanel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) { OnItemChanged(row); });
 }
 
 void COptionsLeftView::OnInitialUpdate() {
+    // The captions in the pages' own font.
+    if (const platform::DialogTemplate* form = platform::FindDialogTemplate(kIddOptionsProbe))
+        setFont(platform::DialogFontOf(*form));
     const QSignalBlocker blocker(this);
     clear();
     for (int i = 0; i < OptionPageTable::GetCount(); ++i)

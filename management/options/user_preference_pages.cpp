@@ -66,6 +66,7 @@ constexpr OptionBinding kAutoSave[] = {
 };
 
 constexpr int kLastTone = shell::kSkinToneCount - 1;
+constexpr int kBarGap = 6;
 
 }  // namespace
 
@@ -95,11 +96,20 @@ COptionKeyboardDisplay::COptionKeyboardDisplay()
 // Skin Tone ----------------------------------------------------------------------------------
 
 COptionSkinTone::COptionSkinTone() : COptionPage(kIddOptionSkinTone) {
-    if (auto* bar = qobject_cast<QScrollBar*>(Item(kIdcToneScroll))) {
-        bar->setRange(0, kLastTone);
-        bar->setPageStep(1);  // a page is one tone, like a line
-    }
-    if (QWidget* preview = Item(kIdcTonePreview)) preview->installEventFilter(this);
+    auto* bar = qobject_cast<QScrollBar*>(Item(kIdcToneScroll));
+    QWidget* preview = Item(kIdcTonePreview);
+    if (!bar || !preview) return;
+    bar->setRange(0, kLastTone);
+    bar->setPageStep(1);  // a page is one tone, like a line
+    preview->installEventFilter(this);
+    // The preview takes the pictures' own size, across the middle of the form, with the bar
+    // under it.
+    const QImage picture = resources::LoadPicture(shell::kFirstTonePreview);
+    if (picture.isNull()) return;
+    QRect place(QPoint(0, preview->y()), picture.size());
+    place.moveLeft((width() - place.width()) / 2);
+    preview->setGeometry(place);
+    bar->setGeometry(place.left(), place.bottom() + kBarGap, place.width(), bar->height());
 }
 
 void COptionSkinTone::OnInitialUpdate() {

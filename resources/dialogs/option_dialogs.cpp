@@ -83,20 +83,20 @@ constexpr auto Part(const Controls&... controls) {
 // Text pages -------------------------------------------------------------------------------
 
 constexpr auto kHelp = Part(
-    Text(kIdcText1, "Options control the user's experience within Dravimox.", 8, 2),
+    Text(kIdcText1, "Options control the user's experience within Dravimox.", 8, 1),
     Text(kIdcText2,
          "User preference options determine the default user settings and whether the user "
          "has access.",
-         30, 3),
-    Text(kIdcText3, "Program options control the general functioning of Dravimox.", 61, 2),
+         24, 2),
+    Text(kIdcText3, "Program options control the general functioning of Dravimox.", 48, 2),
     Text(kIdcText4,
          "Options set in General Management determine default settings for general records and "
          "classes.",
-         83, 3),
+         72, 2),
     Text(kIdcText5,
          "Options set in Class Management determine preference and program settings for records "
          "created in the particular class.",
-         114, 4));
+         96, 3));
 
 constexpr auto kUserPrefs = Part(
     Text(kIdcText1,
@@ -139,9 +139,9 @@ constexpr auto kSpeech =
 constexpr auto kKeyboardDisplay =
     Join(NoYes(kIdcText1, "Should the names of the keys be displayed on the keyboard?", 6, 2,
                kIdcKeyNamesNo),
-         NoYes(kIdcText2, "Should the keyboard be colour coded?", 40, 1, kIdcColourCodedNo),
-         NoYes(kIdcText3, "Should the keys be framed during animation?", 65, 1, kIdcKeysFramedNo),
-         NoYes(kIdcText4, "Should hands be displayed and animated during instruction?", 90, 2,
+         NoYes(kIdcText2, "Should the keyboard be colour coded?", 42, 1, kIdcColourCodedNo),
+         NoYes(kIdcText3, "Should the keys be framed during animation?", 68, 1, kIdcKeysFramedNo),
+         NoYes(kIdcText4, "Should hands be displayed and animated during instruction?", 94, 1,
                kIdcHandsShownNo),
          Part(kAllowUserControl));
 
@@ -216,10 +216,10 @@ constexpr auto LevelValues(int top) {
         Text(kIdcText4, "(From 80 to 100)", top + 25, 1, 108, 80),
         Check(kIdcSpeedRequired, "Speed:", top + 40, kIndent, 52), Number(kIdcSpeed, 68, top + 39),
         Text(kIdcText5, "wpm", top + 41, 1, 95, 30),
-        Text(kIdcText6, "How much practice should be provided in Lessons?", top + 60, 2),
-        Radio(kIdcPracticeLight, "Light", top + 80, kIndent, 46, platform::kStyleGroup),
-        Radio(kIdcPracticeMedium, "Medium", top + 80, 66, 54),
-        Radio(kIdcPracticeHeavy, "Heavy", top + 80, 126, 54));
+        Text(kIdcText6, "How much practice should be provided in Lessons?", top + 60, 1),
+        Radio(kIdcPracticeLight, "Light", top + 72, kIndent, 46, platform::kStyleGroup),
+        Radio(kIdcPracticeMedium, "Medium", top + 72, 66, 54),
+        Radio(kIdcPracticeHeavy, "Heavy", top + 72, 126, 54));
 }
 
 constexpr auto kChalLevel =
@@ -311,15 +311,15 @@ constexpr auto kSpeedCalc = Part(
     Radio(kIdcContestRules,
           "Modified International Typing Contest Rules\n(5 keystrokes = 1 word; 2-word penalty "
           "per error)",
-          46, kLeft, kWidth, 0, 3),
-    Radio(kIdcCustomSpeed, "Custom:", 77, kLeft, 60),
-    Radio(kIdcPenaltyWords, "words per error:", 121, 28, 72, platform::kStyleGroup),
-    Radio(kIdcPenaltyWpm, "wpm per error:", 137, 28, 72),
-    Text(kIdcText2, "Keystrokes per word:", 92, 1, 20, 80), Number(kIdcKeystrokesPerWord, 102, 90),
-    Text(kIdcText3, "keystrokes = 1 word", 92, 1, 130, 62),
-    Text(kIdcText4, "Penalty:", 108, 1, 20, 60), Number(kIdcWordsPerError, 102, 120),
-    Text(kIdcText5, "words", 122, 1, 130, 40), Number(kIdcWpmPerError, 102, 136),
-    Text(kIdcText6, "wpm", 138, 1, 130, 40));
+          46, kLeft, kWidth, 0, 2),
+    Radio(kIdcCustomSpeed, "Custom:", 70, kLeft, 60),
+    Radio(kIdcPenaltyWords, "words per error:", 114, 28, 72, platform::kStyleGroup),
+    Radio(kIdcPenaltyWpm, "wpm per error:", 130, 28, 72),
+    Text(kIdcText2, "Keystrokes per word:", 85, 1, 20, 80), Number(kIdcKeystrokesPerWord, 102, 83),
+    Text(kIdcText3, "keystrokes = 1 word", 85, 1, 130, 62),
+    Text(kIdcText4, "Penalty:", 101, 1, 20, 60), Number(kIdcWordsPerError, 102, 113),
+    Text(kIdcText5, "words", 115, 1, 130, 40), Number(kIdcWpmPerError, 102, 129),
+    Text(kIdcText6, "wpm", 131, 1, 130, 40));
 
 constexpr auto kWhatsBetter = Part(
     Text(kIdcText1,
@@ -329,20 +329,20 @@ constexpr auto kWhatsBetter = Part(
     Text(kIdcText2,
          "Until high accuracy is reached, a result is \"better\" if the accuracy increases and "
          "the speed drops no more than a limited amount.  By what amount can the speed drop?",
-         32, 4),
-    Text(kIdcText3, "Permitted speed drop (0-99)", 70, 1, kIndent, 110),
-    Number(kIdcSpeedDrop, 128, 68), Text(kIdcText4, "%", 70, 1, 156, 10),
+         30, 3),
+    Text(kIdcText3, "Permitted speed drop (0-99)", 61, 1, kIndent, 110),
+    Number(kIdcSpeedDrop, 128, 59), Text(kIdcText4, "%", 61, 1, 156, 10),
     Text(kIdcText5,
          "If the user has reached a high level of accuracy, a result is better only if the total "
          "accuracy and speed has increased.  What accuracy level should be considered "
          "\"high\"?",
-         84, 4),
-    Text(kIdcText6, "High accuracy (90 - 100)", 122, 1, kIndent, 110),
-    Number(kIdcHighAccuracy, 128, 120), Text(kIdcText7, "%", 122, 1, 156, 10),
+         78, 3),
+    Text(kIdcText6, "High accuracy (90 - 100)", 109, 1, kIndent, 110),
+    Number(kIdcHighAccuracy, 128, 107), Text(kIdcText7, "%", 109, 1, 156, 10),
     Text(kIdcText8,
          "Note: A passing skill check is always better than a non-pass. High accuracy should be "
          "at least as high as passing accuracy.",
-         135, 3));
+         128, 3));
 
 constexpr auto kResultSaved =
     Part(Text(kIdcText1,
@@ -384,14 +384,14 @@ constexpr auto kFontChange =
               8, 3, 10, 200),
          ControlTemplate{ControlKind::kPushButton, kIdcChangeFont, "Change...", 10, 44, 60, 16},
          ControlTemplate{ControlKind::kStatic, kIdcText5, "Example", 80, 40, 130, 40},
-         ControlTemplate{ControlKind::kDefPushButton, platform::kIdOk, "OK", 96, 90, 54, 16},
-         ControlTemplate{ControlKind::kPushButton, platform::kIdCancel, "Cancel", 156, 90, 54, 16});
+         ControlTemplate{ControlKind::kDefPushButton, platform::kIdOk, "OK", 96, 82, 54, 16},
+         ControlTemplate{ControlKind::kPushButton, platform::kIdCancel, "Cancel", 156, 82, 54, 16});
 
 // The managers' "Set Your Own": the student's form without its Speak button.
 constexpr auto kSetYourOwnMgmt =
     Join(LevelValues(8),
-         Part(ControlTemplate{ControlKind::kDefPushButton, platform::kIdOk, "OK", 80, 112, 54, 16},
-              ControlTemplate{ControlKind::kPushButton, platform::kIdCancel, "Cancel", 136, 112, 54,
+         Part(ControlTemplate{ControlKind::kDefPushButton, platform::kIdOk, "OK", 80, 102, 54, 16},
+              ControlTemplate{ControlKind::kPushButton, platform::kIdCancel, "Cancel", 136, 102, 54,
                               16}));
 
 constexpr unsigned kCaption = platform::kDialogCaption;
@@ -428,8 +428,8 @@ constexpr DialogTemplate kTemplates[] = {
     Form(kIddOptionPasswords, kPasswords),
     Form(kIddOptionWebAccess, kWebAccess),
     Form(kIddOptionStudentFileIO, kStudentFileIO),
-    {kIddFontChange, "Font Change", kFace, kPoints, 220, 114, kCaption, kFontChange},
-    {kIddSetYourOwnMgmt, "Set Your Own", kFace, kPoints, 196, 136, kCaption, kSetYourOwnMgmt},
+    {kIddFontChange, "Font Change", kFace, kPoints, 220, 106, kCaption, kFontChange},
+    {kIddSetYourOwnMgmt, "Set Your Own", kFace, kPoints, 196, 126, kCaption, kSetYourOwnMgmt},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The student's challenge level dialogs: the level descriptions, the choice among the offered
-// levels, and "Set Your Own" with its interlock, ranges and spoken summary.
+// The challenge level dialogs: the level descriptions, the choice among the offered levels,
+// the student's "Set Your Own" with its interlock, ranges and spoken summary, and the
+// managers' "Set Your Own" on the values it is given.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include "platform/ui/window.h"
 #include "records/records_globals.h"
 #include "resources/dialogs/management_dialogs.h"
+#include "resources/dialogs/option_dialogs.h"
 #include "resources/dialogs/shell_dialogs.h"
 #include "resources/ids/controls.h"
 #include "resources/ids/dialogs.h"
@@ -34,6 +36,7 @@ class ChallengeLevelTest : public ::testing::Test {
     void SetUp() override {
         resources::RegisterShellDialogs();
         resources::RegisterManagementDialogs();
+        resources::RegisterOptionDialogs();
         records::CConfigDoc& inForce = records::CurrentSettings();
         inForce.m_values = records::SettingsValues{};
         const char* kNames[] = {"Level 1", "Level 2", "Level 3", "Set Your Own"};
@@ -222,6 +225,60 @@ TEST_F(ChallengeLevelTest, SetYourOwnSpeaksTheValuesTheControlsShow) {
               "Current settings, Pass Level,  Speed required, 42 wpm  , Accuracy not required, , "
               "How much practice should be provided in Lessons? Light, Medium, or Heavy. Current "
               "setting, Light, ,");
+}
+
+TEST_F(ChallengeLevelTest, TheManagersSetYourOwnShowsTheValuesGivenAndKeepsThemInRange) {
+    // The student's own level in force differs: the dialog shows what its caller gives.
+    Values().levels[3] = {1, 1, 1, 95, 20, 1, "Set Your Own"};
+    const struct Case {
+        const char* accuracy;
+        const char* speed;
+        int button;
+        int result;
+        OwnLevelValues kept;
+    } kCases[] = {
+        {"75", "200", kIdOk, kIdOk, {1, 1, 80, 150, 2}},
+        {"100", "0", kIdOk, kIdOk, {1, 1, 100, 0, 2}},
+        {"85", "50", platform::kIdCancel, platform::kIdCancel, {1, 1, 90, 35, 2}},
+    };
+    for (const Case& c : kCases) {
+        std::string shownAccuracy;
+        std::string shownSpeed;
+        ActingHook hook([&](QDialog& dialog) {
+            shownAccuracy = platform::ControlText(ItemOf(dialog, kIdcAccuracy));
+            shownSpeed = platform::ControlText(ItemOf(dialog, kIdcSpeed));
+            platform::SetControlText(ItemOf(dialog, kIdcAccuracy), c.accuracy);
+            platform::SetControlText(ItemOf(dialog, kIdcSpeed), c.speed);
+            qobject_cast<QAbstractButton*>(ItemOf(dialog, c.button))->click();
+        });
+        CSetYourOwnMgmt dialog;
+        dialog.SetValues({1, 1, 90, 35, 2});
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.accuracy;
+        EXPECT_EQ(shownAccuracy, "90");
+        EXPECT_EQ(shownSpeed, "35");
+        const OwnLevelValues& kept = dialog.Values();
+        EXPECT_EQ(kept.accuracy, c.kept.accuracy) << c.accuracy;
+        EXPECT_EQ(kept.speed, c.kept.speed) << c.accuracy;
+        EXPECT_EQ(kept.practice, c.kept.practice) << c.accuracy;
+        EXPECT_FALSE(ItemOf(*static_cast<QDialog*>(&dialog), kIdcSpeak)) << "it does not talk";
+    }
+}
+
+TEST_F(ChallengeLevelTest, TheManagersSetYourOwnKeepsOneCriterionRequired) {
+    ActingHook hook([](QDialog& dialog) {
+        auto* accuracy = qobject_cast<QCheckBox*>(ItemOf(dialog, kIdcAccuracyRequired));
+        auto* speed = qobject_cast<QCheckBox*>(ItemOf(dialog, kIdcSpeedRequired));
+        accuracy->click();
+        EXPECT_TRUE(speed->isChecked());
+        speed->click();
+        EXPECT_TRUE(accuracy->isChecked());
+        qobject_cast<QAbstractButton*>(ItemOf(dialog, kIdOk))->click();
+    });
+    CSetYourOwnMgmt dialog;
+    dialog.SetValues({1, 0, 90, 35, 1});
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(dialog.Values().accuracyRequired, 1);
+    EXPECT_EQ(dialog.Values().speedRequired, 0);
 }
 
 }  // namespace

@@ -3,12 +3,7 @@
 // DRAVIMOX_GRAB_DIR set, the grabs are saved there for a look.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -22,6 +17,7 @@
 #include "management/student/record_dialog_prompts.h"
 #include "management/student/student_summary.h"
 #include "management/student/tests/student_test_support.h"
+#include "platform/ui/testing/dialog_look.h"
 #include "platform/ui/window.h"
 #include "resources/ids/dialogs.h"
 #include "shell/dialogs/tests/acting_hook.h"
@@ -29,47 +25,9 @@
 namespace management {
 namespace {
 
+using platform::testing::LayoutMisfits;
+using platform::testing::SaveGrab;
 using shell::testing::ActingHook;
-
-void SaveGrab(QWidget& widget, const std::string& name) {
-    if (const char* folder = std::getenv("DRAVIMOX_GRAB_DIR")) {
-        widget.grab().save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) +
-                           ".png");
-    }
-}
-
-// What does not fit: a label whose lines need more height than it has, a button whose
-// caption is wider than the button, a control reaching out of the dialog.
-std::vector<std::string> Misfits(QDialog& dialog) {
-    std::vector<std::string> misfits;
-    const QRect inside = dialog.rect();
-    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisible()) continue;
-        const std::string what = child->metaObject()->className() + std::string(" ") +
-                                 std::to_string(platform::ControlIdOf(child));
-        if (!inside.contains(child->geometry())) misfits.push_back(what + " outside");
-        if (auto* label = qobject_cast<QLabel*>(child)) {
-            if (!label->text().isEmpty() &&
-                label->heightForWidth(label->width()) > label->height()) {
-                misfits.push_back(what + " text: " + label->text().toStdString());
-            }
-        } else if (auto* button = qobject_cast<QPushButton*>(child)) {
-            const QString caption = QString(button->text()).remove('&');
-            if (button->fontMetrics().horizontalAdvance(caption) + 8 > button->width() ||
-                button->fontMetrics().height() > button->height()) {
-                misfits.push_back(what + " caption: " + button->text().toStdString());
-            }
-        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-            if (button->sizeHint().width() > button->width() ||
-                button->fontMetrics().height() > button->height()) {
-                misfits.push_back(what + " caption: " + button->text().toStdString());
-            }
-        } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            if (edit->sizeHint().height() > edit->height() + 2) misfits.push_back(what + " height");
-        }
-    }
-    return misfits;
-}
 
 class DialogLookTest : public testing::StudentTest {};
 
@@ -132,7 +90,7 @@ TEST_F(DialogLookTest, TheStudentsDialogsFitTheirTextsInTheDisplayFont) {
         std::vector<std::string> misfits;
         ActingHook hook([&](QDialog& dialog) {
             SaveGrab(dialog, c.name);
-            misfits = Misfits(dialog);
+            misfits = LayoutMisfits(dialog);
         });
         std::unique_ptr<CTalkingDialog> dialog = c.make();
         dialog->SetDialogFont(StudentDialogFont());
@@ -146,7 +104,7 @@ TEST_F(DialogLookTest, TheBatchConfirmationFitsInItsOwnFont) {
         std::vector<std::string> misfits;
         ActingHook hook([&](QDialog& dialog) {
             SaveGrab(dialog, std::to_string(id) + "_yes_to_all");
-            misfits = Misfits(dialog);
+            misfits = LayoutMisfits(dialog);
         });
         CYesToAll dialog(nullptr, id);
         dialog.SetText("Delete the record of Alexandrina Montgomery-Smythe from Room 4?");
