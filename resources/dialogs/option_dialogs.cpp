@@ -8,6 +8,7 @@
 
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/modal.h"
+#include "resources/dialogs/template_parts.h"
 #include "resources/ids/controls.h"
 #include "resources/ids/dialogs.h"
 #include "resources/ids/option_controls.h"
@@ -66,19 +67,6 @@ constexpr std::array<ControlTemplate, 3> NoYes(int textId, std::string_view ques
             Radio(firstId + 1, "Yes", buttons, kIndent + 50, 40)};
 }
 
-template <size_t... N>
-constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
-    std::array<ControlTemplate, (N + ...)> all{};
-    size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)),
-      at += N),
-     ...);
-    return all;
-}
-template <typename... Controls>
-constexpr auto Part(const Controls&... controls) {
-    return std::array<ControlTemplate, sizeof...(Controls)>{controls...};
-}
 
 // Text pages -------------------------------------------------------------------------------
 
