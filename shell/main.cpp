@@ -7,6 +7,13 @@
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
 #include "management/startup/management_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_REPORTS
+#include "reports/print/print_cycle.h"
+#include "reports/print/report_setup.h"
+#endif
+#if defined(DRAVIMOX_HAVE_MANAGEMENT) && defined(DRAVIMOX_HAVE_REPORTS)
+#include "management/options/font_change.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -15,6 +22,13 @@ int main(int argc, char** argv) {
     shell::CDravimoxApp app(std::move(arguments));
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
     management::RegisterManagement();
+#endif
+#ifdef DRAVIMOX_HAVE_REPORTS
+    reports::RegisterReports();
+#endif
+#if defined(DRAVIMOX_HAVE_MANAGEMENT) && defined(DRAVIMOX_HAVE_REPORTS)
+    // File > Printing Font, after its notice, runs class management's printing font dialog.
+    reports::SetPrintingFontChooser(management::RunFontChange);
 #endif
     return app.Run();
 }

@@ -112,3 +112,10 @@ inline constexpr int kCmdOptionPage = 32782;
 inline constexpr int kCmdCloseOptionsWindow = 32785;
 inline constexpr int kCmdGeneralOptions = 32865;
 inline constexpr int kCmdClassOptions = 32886;
+// The report commands beside Print, Print Preview and Page Setup: the printing font, the
+// text exports the management screens ask for, and printing without the print dialog.
+inline constexpr int kCmdFilePrintingFont = 32807;
+inline constexpr int kCmdSaveStudentReport = 32901;
+inline constexpr int kCmdPrintStudentReport = 32902;
+inline constexpr int kCmdSaveClassReport = 32903;
+inline constexpr int kCmdFilePrintDirect = 57608;

@@ -64,3 +64,10 @@ inline constexpr int kIddOptionWebAccess = 24523;
 inline constexpr int kIddOptionStudentFileIO = 23989;
 inline constexpr int kIddFontChange = 24554;
 inline constexpr int kIddSetYourOwnMgmt = 24556;
+
+// The report choice dialogs: the sections of the student report set (View and Print), the
+// levels of the skill-check charts, and the output of the class reports.
+inline constexpr int kIddViewReports = 24613;
+inline constexpr int kIddPrintReports = 24614;
+inline constexpr int kIddPrintLevels = 24645;
+inline constexpr int kIddClassReportOutput = 24651;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <vector>
 
 #include "instruction/state/activity_state.h"
 #include "platform/core/trace.h"
@@ -60,6 +61,11 @@ OptionsWindowHandlers& OptionsHandlers() {
     return handlers;
 }
 
+std::vector<ViewCommandInstaller>& CommandInstallers() {
+    static std::vector<ViewCommandInstaller> installers;
+    return installers;
+}
+
 // The first screen until the start-up screens register theirs: a light panel with the
 // program's title at its top left.
 class CBlankScreen final : public CTVCScreen {
@@ -103,6 +109,12 @@ void SetOptionsWindowHandlers(OptionsWindowHandlers handlers) {
     OptionsHandlers() = std::move(handlers);
 }
 
+void AddViewCommandInstaller(ViewCommandInstaller installer) {
+    if (installer) CommandInstallers().push_back(std::move(installer));
+}
+
+void ClearViewCommandInstallers() { CommandInstallers().clear(); }
+
 void RegisterShellPictures() {
     RegisterModulePanelPictures();
     RegisterToolbarPictures();
@@ -121,6 +133,7 @@ CDravimoxView::CDravimoxView(CMainFrameSDI* frame)
     SetMainFocusWindow(this);
     BindCommands();
     Create();
+    for (const ViewCommandInstaller& install : CommandInstallers()) install(*this);
 }
 
 void CDravimoxView::Create() {
