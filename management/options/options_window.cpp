@@ -243,9 +243,8 @@ shell::OptionsWindowParts OpenOptionsWindow(shell::CDravimoxView& view) {
 }
 
 bool CloseOptionsWindow(shell::CDravimoxView& view, bool forced) {
+    if (OptionsWindowOpen() != kOptionsWindowIsOpen && !view.IsOptionsWindowOpen()) return true;
     auto* window = dynamic_cast<CSplitterView*>(view.OptionsWindow());
-    if (OptionsWindowOpen() != kOptionsWindowIsOpen && !window && !view.OptionsDoneButton())
-        return true;
     COptionsSplitter* splitter = window ? window->Splitter() : nullptr;
     // Nothing is saved half-way: while the page shown cannot give its values the window stays,
     // and a forced close leaves that page's values out.
@@ -262,7 +261,8 @@ bool CloseOptionsWindow(shell::CDravimoxView& view, bool forced) {
         if (shell::CTalkPanel* panel = screen->GetContainerPanel()) panel->show();
         screen->ShowItem(kCmdConnectToWww, screen);
     }
-    SaveOptions(view.CurrentScreenId());
+    // A window that went with the screen it lay over leaves nothing certain to save.
+    if (window) SaveOptions(view.CurrentScreenId());
     OptionsWindowOpen() = 0;
     return true;
 }

@@ -36,9 +36,6 @@ constexpr OptionBinding kSpeedCalc[] = {
     {Kind::kNumber, kIdcWpmPerError, &Setting<&V::speedCalc, 3>},
     {Kind::kRadio, kIdcPenaltyWords, &Setting<&V::speedCalc, 4>},
 };
-constexpr int kMethodCustom = 2;
-constexpr int kPenaltyWordsPerError = 0;
-constexpr int kPenaltyWpmPerError = 1;
 
 constexpr OptionBinding kWhatsBetter[] = {
     {Kind::kNumber, kIdcSpeedDrop, &Setting<&V::whatsBetter, 0>},

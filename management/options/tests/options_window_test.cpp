@@ -275,15 +275,25 @@ TEST_F(OptionsWindowTest, AScreenSwitchWaitsWhileThePageHoldsABadNumber) {
     EXPECT_NE(View().OptionsWindow(), nullptr);
 }
 
-TEST_F(OptionsWindowTest, DoneAfterItsButtonWasDeletedStillClosesAndSaves) {
-    Start();
-    Open();
-    delete View().OptionsDoneButton();
-    EXPECT_EQ(View().OptionsDoneButton(), nullptr);
-    Send(kCmdCloseOptionsWindow);
-    EXPECT_EQ(View().OptionsWindow(), nullptr);
-    EXPECT_FALSE(View().IsOptionsWindowOpen());
-    EXPECT_TRUE(platform::FileExists(ManagementFolder() + records::kSettingsFileName));
+TEST_F(OptionsWindowTest, DoneNeverUsesAWidgetThatWasDeleted) {
+    // Without its button Done still saves; without the window itself there is nothing certain
+    // to save, and the screen gets its panel back.
+    const struct Case {
+        bool deleteWindow;
+        bool saved;
+    } kCases[] = {{false, true}, {true, false}};
+    for (const Case& c : kCases) {
+        const std::string file = ManagementFolder() + records::kSettingsFileName;
+        platform::RemoveFile(file);
+        Start();
+        Open();
+        delete (c.deleteWindow ? View().OptionsWindow() : View().OptionsDoneButton());
+        Send(kCmdCloseOptionsWindow);
+        EXPECT_FALSE(View().IsOptionsWindowOpen()) << c.deleteWindow;
+        EXPECT_EQ(OptionsWindowOpen(), 0) << c.deleteWindow;
+        EXPECT_TRUE(Screen().FindItemById(kIdcStandInPanel, &Screen())->isVisible());
+        EXPECT_EQ(platform::FileExists(file), c.saved) << c.deleteWindow;
+    }
 }
 
 TEST_F(OptionsWindowTest, AForcedDoneLeavesOutOnlyThePageThatCannotGiveItsValues) {
