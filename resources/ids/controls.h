@@ -26,6 +26,8 @@ inline constexpr int kIdcModuleTypingForum = 26015;
 inline constexpr int kIdcToneScroll = 25037;
 inline constexpr int kIdcTonePreview = 25038;
 inline constexpr int kIdcSpeak = 25208;
+// The Change Voice dialog's voice list.
+inline constexpr int kIdcVoiceList = 25096;
 // The typing box of typing tests, Free Typing and skill checks.
 inline constexpr int kIdcTypingBox = 26241;
 // The typing controls of the typing tests, Free Typing and skill checks and their reports.

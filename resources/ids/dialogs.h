@@ -15,3 +15,6 @@ inline constexpr int kIddGoBackExit = 24650;
 
 // Change Skin Tone.
 inline constexpr int kIddSkinTone = 24541;
+
+// Change Voice.
+inline constexpr int kIddChangeVoice = 24527;

@@ -54,12 +54,15 @@ constexpr platform::MenuEntry kStartupMenu[] = {
 
 constexpr platform::MenuResource kMenus[] = {{kMenuStartup, kStartupMenu}};
 
-// The program's accelerator keys (table 28630): the speech commands of the main view.
+// The program's accelerator keys (table 28630): the speech commands of the main view and the
+// help page of the user's role.
 constexpr platform::Accelerator kAccelerators[] = {
     {Qt::Key_T, platform::kAccelCtrl, kCmdSpeak},
     {Qt::Key_T, platform::kAccelCtrl | platform::kAccelShift, kCmdToggleAutoSpeech},
     {Qt::Key_R, platform::kAccelCtrl, kCmdSpeakObject},
     {Qt::Key_L, platform::kAccelCtrl, kCmdSpellWord},
+    {Qt::Key_F1, 0, kCmdHelpByRole},
+    {Qt::Key_F1, platform::kAccelShift, kCmdHelpByRole},
 };
 constexpr platform::AcceleratorTable kAcceleratorTable{kMenuStartup, kAccelerators};
 

@@ -24,6 +24,7 @@
 #include "resources/menus/shell_menus.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_view.h"
+#include "shell/app/help_launcher.h"
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
 #include "shell/app/starter_library.h"
@@ -33,6 +34,7 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
+#include "shell/dialogs/voice_dialogs.h"
 #include "shell/speech/speaker.h"
 #include "shell/utility/data_folders.h"
 #include "shell/utility/texts.h"
@@ -114,6 +116,8 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
+    InstallVoiceDialogs();
+    InstallScreenLaunchers(true);
     InstallLogFacts();
     InstallRecordServices();
     platform::InstallKeyStateTable();
@@ -128,6 +132,8 @@ CDravimoxApp::~CDravimoxApp() {
     records::SetIndexServices({});
     SetCurrentClassLookup(nullptr);
     SetSpeechMessageHandler(nullptr);
+    SetVoiceDialogs({});
+    InstallScreenLaunchers(false);
     m_document.reset();
     records::InstallRecordPrompts(nullptr);
     records::InstallRecordsUi(nullptr);

@@ -22,6 +22,7 @@
 #include "resources/pictures/pictures.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_app.h"
+#include "shell/app/help_launcher.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/program_art.h"
@@ -156,6 +157,7 @@ void CDravimoxView::BindCommands() {
     BindCommand(kCmdSpellWord, [this](const platform::Command&) { OnSpellWord(); });
     BindCommand(kCmdSpellWords, [this](const platform::Command&) { OnSpellWords(); });
     BindCommand(kCmdSkinTone, [this](const platform::Command&) { OnSkinTone(); });
+    BindHelpCommands(*this);
 
     const auto userControl = [] {
         return records::CurrentSettings().m_values.speech[1] > 0 && IsSpeechAvailable();
