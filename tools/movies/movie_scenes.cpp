@@ -366,9 +366,9 @@ void DrawGeneral(QPainter& p, double t) {
             p.drawRoundedRect(tile, 7, 7);
             ActivityIcon(p, i, QRectF(tile.left(), tile.top() + 4, tile.width(), 36));
             p.setPen(kInk);
-            p.setFont(Sans(9, true));
-            p.drawText(QRectF(tile.left(), tile.bottom() - 20, tile.width(), 16), Qt::AlignCenter,
-                       names[i]);
+            p.setFont(Sans(8, true));
+            p.drawText(QRectF(tile.left() - 4, tile.bottom() - 20, tile.width() + 8, 16),
+                       Qt::AlignCenter, names[i]);
         }
         p.setOpacity(tiles * Ease(t, start + shown * each + 0.15, 0.25));
         p.setPen(kInk);
@@ -395,7 +395,7 @@ void DrawGeneral(QPainter& p, double t) {
             if (down <= 0) continue;
             p.setPen(QPen(colours[i].darker(125), 1.5));
             p.setBrush(QColor(colours[i].red(), colours[i].green(), colours[i].blue(), 170));
-            p.drawEllipse(QPointF(x + size / 2, 112 - (1 - down) * 60), 9, 12);
+            p.drawEllipse(QPointF(x + size / 2, 104 - (1 - down) * 60), 9, 12);
         }
         p.restore();
     }

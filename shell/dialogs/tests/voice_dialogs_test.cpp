@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -57,6 +58,12 @@ void ChooseLine(QDialog& dialog, const std::string& text) {
     const auto found = std::find(lines.begin(), lines.end(), text);
     ASSERT_NE(found, lines.end()) << text;
     list->setCurrentRow(static_cast<int>(found - lines.begin()));
+}
+
+// A picture of the dialog for a person to look at, when DRAVIMOX_GRAB_DIR names a folder.
+void SaveGrab(QDialog& dialog, const QString& name) {
+    const QString folder = qEnvironmentVariable("DRAVIMOX_GRAB_DIR");
+    if (!folder.isEmpty()) dialog.grab().save(QDir(folder).filePath(name + ".png"));
 }
 
 void Press(QDialog& dialog, int button) {
@@ -149,6 +156,7 @@ TEST_F(VoiceDialogTest, ListsEveryVoiceSortedAndPreselectsTheVoiceInUseByItsStar
         ActingHook user([&](QDialog& dialog) {
             shown = Lines(dialog);
             selected = platform::ListCurrent(Control(dialog, kIdcVoiceList));
+            SaveGrab(dialog, QString::fromStdString("change-voice-" + c.current));
             Press(dialog, kIdOk);
         });
         CVoiceTokenDialog dialog(c.current);
