@@ -299,6 +299,16 @@ bool SideFileSave::Take(const std::string& path, unsigned flags, FileError* erro
 bool SideFileSave::OpenSideFile(unsigned flags, platform::File* file, FileError* error) {
     const unsigned sideFlags = (flags & ~kCreateFlags) | platform::kModeCreateNew;
     if (!file->Open(m_sideFile, sideFlags, error)) return false;
+    // Creating the file and locking it are two steps: in between, another save may have
+    // taken the unlocked new file for a stale one and removed its name. Only a side file
+    // that still holds its name is ours to write; otherwise the attempt is tried again.
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(file->Handle(), &opened) != 0 || !StatName(m_sideFile, &named) ||
+        !SameFile(opened, named)) {
+        file->Abort();
+        return Fail(error, platform::kErrorSharingViolation);
+    }
     // The side file becomes the file: it takes the file's access rules. Linux keeps no
     // settable creation time, so that part of the file's status has no equivalent here.
     if (m_current.IsOpen()) ::fchmod(file->Handle(), m_currentStatus.st_mode & 07777);

@@ -23,8 +23,7 @@ namespace platform {
 // The picture area: the latest picture, fitted into the area keeping its proportions.
 class MoviePicture : public QWidget {
   public:
-    explicit MoviePicture(const MovieView* view)
-        : QWidget(const_cast<MovieView*>(view)), m_view(view) {
+    explicit MoviePicture(MovieView* view) : QWidget(view), m_view(view) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 

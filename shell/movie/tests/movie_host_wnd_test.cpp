@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,6 +281,9 @@ TEST_F(MovieHostWndTest, WhatCannotBeShownLeavesTheElementEmptyAndTheParentWorki
     junk.write(QByteArray(4000, 'x'));
     junk.close();
     ASSERT_TRUE(QDir().mkpath(QFile::decodeName((folder + "Folder.mov").c_str())));
+    const QString truncated = QString::fromStdString(folder + "Truncated.mov");
+    ASSERT_FALSE(MakeTestMovie(truncated).isEmpty());
+    ASSERT_TRUE(QFile::resize(truncated, QFileInfo(truncated).size() / 2));
     const std::string damaged = Panorama();
     QFile description(QString::fromStdString(folder + "PostVRSm.pano"));
     ASSERT_TRUE(description.open(QIODevice::Append));
@@ -301,6 +305,7 @@ TEST_F(MovieHostWndTest, WhatCannotBeShownLeavesTheElementEmptyAndTheParentWorki
          platform::kErrorPathNotFound},
         {folder + "Junk.mov", false, folder + "Junk.mov", platform::kErrorInvalidData},
         {folder + "Folder.mov", false, folder + "Folder.mov", platform::kErrorAccessDenied},
+        {folder + "Truncated.mov", false, folder + "Truncated.mov", platform::kErrorInvalidData},
         {damaged, true, folder + "PostVRSm.pano", platform::kErrorInvalidData},
         {folder + "Broken.mov", true, folder + "Broken.pano", platform::kErrorInvalidData},
     };
