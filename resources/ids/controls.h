@@ -58,6 +58,8 @@ inline constexpr int kIdcModuleTypingForum = 26015;
 // The Change Skin Tone dialog: the tone scroll bar, its preview and the Speak button.
 inline constexpr int kIdcToneScroll = 25037;
 inline constexpr int kIdcTonePreview = 25038;
+// The Change Voice dialog's voice list.
+inline constexpr int kIdcVoiceList = 25096;
 // The typing box of typing tests, Free Typing and skill checks.
 inline constexpr int kIdcTypingBox = 26241;
 // The typing controls of the typing tests, Free Typing and skill checks and their reports.

@@ -65,6 +65,9 @@ inline constexpr int kIddOptionStudentFileIO = 23989;
 inline constexpr int kIddFontChange = 24554;
 inline constexpr int kIddSetYourOwnMgmt = 24556;
 
+// Change Voice.
+inline constexpr int kIddChangeVoice = 24527;
+
 // The report choice dialogs: the sections of the student report set (View and Print), the
 // levels of the skill-check charts, and the output of the class reports.
 inline constexpr int kIddViewReports = 24613;

@@ -312,3 +312,13 @@ inline constexpr int kIdsNeedSkillChecksForTypingForum = 7789;
 inline constexpr int kIdsOptionsDoneSpoken = 7063;
 inline constexpr int kIdsSpeechNotHere = 7155;
 inline constexpr int kIdsSpeechAvailableHere = 7156;
+
+// Help and movie launchers: the support pages by user role, and the launchers' messages.
+inline constexpr int kIdsHelpNotAccessible = 2280;   // the caption of their failures
+inline constexpr int kIdsBrowserFailedStart = 2281;  // then the system code
+inline constexpr int kIdsBrowserFailedEnd = 2282;
+inline constexpr int kIdsHelpViewerNotStarted = 2283;   // after the page's name
+inline constexpr int kIdsMoviePlayerNotStarted = 2284;  // after the movie's name
+inline constexpr int kIdsMovieNotPresent = 2285;
+inline constexpr int kIdsSupportPageFirst = 2290;     // + user role
+inline constexpr int kIdsSupportRefusedFirst = 2295;  // + user role

@@ -23,6 +23,7 @@
 #include "resources/pictures/pictures.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_app.h"
+#include "shell/app/help_launcher.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/program_art.h"
@@ -183,6 +184,7 @@ void CDravimoxView::BindCommands() {
     BindCommand(kCmdCloseOptionsWindow, [this](const platform::Command&) { CloseOptionsWindow(); });
     BindRecordCommands();
     BindOptionCommands();
+    BindHelpCommands(*this);
 
     const auto userControl = [] {
         return records::CurrentSettings().m_values.speech[1] > 0 && IsSpeechAvailable();

@@ -280,10 +280,132 @@ void DrawPosture(QPainter& p, double t) {
     Caption(p, "Sit up straight", Ease(t, 2.4, 0.5));
 }
 
+// The five activities of the main menu, each a tile with its own picture.
+void ActivityIcon(QPainter& p, int activity, const QRectF& area) {
+    const QPointF c = area.center();
+    p.save();
+    p.setPen(Qt::NoPen);
+    switch (activity) {
+        case 0:  // Posture: someone sitting up straight
+            p.setBrush(kBlue);
+            p.drawEllipse(c + QPointF(0, -9), 6, 6);
+            p.drawRoundedRect(QRectF(c.x() - 5, c.y() - 2, 10, 14), 3, 3);
+            break;
+        case 1:  // Fingers: four fingertips
+            p.setBrush(kTeal);
+            for (int i = 0; i < 4; ++i) {
+                const double height = 14 + (i == 1 || i == 2 ? 4 : 0);
+                p.drawRoundedRect(QRectF(c.x() - 11 + i * 6, c.y() + 8 - height, 4.5, height), 2,
+                                  2);
+            }
+            break;
+        case 2:  // Lessons: steps that climb
+            p.setBrush(kAmber);
+            for (int i = 0; i < 3; ++i) {
+                p.drawRoundedRect(
+                    QRectF(c.x() - 11 + i * 8, c.y() + 6 - 6 * (i + 1), 6, 6 * (i + 1)), 1.5, 1.5);
+            }
+            break;
+        case 3:  // Skill Check: a gauge
+            p.setPen(QPen(kCoral, 4, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(c.x() - 11, c.y() - 9, 22, 22), 0, 180 * 16);
+            p.setPen(QPen(kInk, 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + QPointF(0, 2), c + QPointF(6, -6));
+            break;
+        default:  // Riziza Duvov: lines of text over a time bar
+            p.setBrush(kViolet);
+            for (int i = 0; i < 3; ++i)
+                p.drawRoundedRect(QRectF(c.x() - 12, c.y() - 10 + 5 * i, 22 - 3 * i, 3), 1.5, 1.5);
+            p.setBrush(kShadow);
+            p.drawRoundedRect(QRectF(c.x() - 12, c.y() + 6, 24, 4), 2, 2);
+            p.setBrush(kGreen);
+            p.drawRoundedRect(QRectF(c.x() - 12, c.y() + 6, 15, 4), 2, 2);
+            break;
+    }
+    p.restore();
+}
+
+// The introduction: a welcome, the five activities one after another, and the fingers coming
+// to rest on the home row, ready to start.
+void DrawGeneral(QPainter& p, double t) {
+    Desktop(p);
+    const double welcome = Ease(t, 0.1, 0.6) * (1 - Ease(t, 2.0, 0.4));
+    if (welcome > 0) {
+        Key(p, QRectF(140, 58 - 10 * std::sin(std::clamp(t - 0.3, 0.0, 1.0) * kPi), 40, 40), "D",
+            false, Mix(kPanel, kBlue, 0.25), welcome);
+        p.save();
+        p.setOpacity(welcome);
+        p.setFont(Sans(24, true));
+        p.setPen(kInk);
+        p.drawText(QRectF(0, 120, kMovieSize.width(), 34), Qt::AlignCenter, "Welcome to Dravimox");
+        p.setFont(Sans(14, false));
+        p.drawText(QRectF(0, 156, kMovieSize.width(), 24), Qt::AlignCenter,
+                   "Learn to type with all ten fingers");
+        p.restore();
+    }
+
+    const char* names[] = {"Posture", "Fingers", "Lessons", "Skill Check", "Riziza Duvov"};
+    const char* what[] = {"Sit well", "Find the home row", "Learn new keys a few at a time",
+                          "See how fast and careful you are", "Take a typing test or type freely"};
+    const double start = 2.3, each = 1.1;
+    const double tiles = Ease(t, start, 0.3) * (1 - Ease(t, start + 5 * each + 0.3, 0.4));
+    if (tiles > 0) {
+        p.save();
+        p.setOpacity(tiles);
+        Caption(p, "Five activities", tiles);
+        const int shown = std::clamp(int((t - start) / each), 0, 4);
+        for (int i = 0; i < 5; ++i) {
+            const double appear = Ease(t, start + i * each, 0.3);
+            if (appear <= 0) continue;
+            const QRectF tile(14 + i * 60, 70 + (1 - appear) * 10, 52, 62);
+            const bool current = i == shown;
+            p.setPen(QPen(current ? kBlue : kFrame, current ? 2.5 : 1));
+            p.setBrush(current ? Mix(kPanel, kBlue, 0.12) : kPanel);
+            p.setOpacity(tiles * appear);
+            p.drawRoundedRect(tile, 7, 7);
+            ActivityIcon(p, i, QRectF(tile.left(), tile.top() + 4, tile.width(), 36));
+            p.setPen(kInk);
+            p.setFont(Sans(8, true));
+            p.drawText(QRectF(tile.left() - 4, tile.bottom() - 20, tile.width() + 8, 16),
+                       Qt::AlignCenter, names[i]);
+        }
+        p.setOpacity(tiles * Ease(t, start + shown * each + 0.15, 0.25));
+        p.setPen(kInk);
+        p.setFont(Sans(15, false));
+        p.drawText(QRectF(0, 150, kMovieSize.width(), 30), Qt::AlignCenter, what[shown]);
+        p.restore();
+    }
+
+    const double ready = Ease(t, start + 5 * each + 0.5, 0.5);
+    if (ready > 0) {
+        p.save();
+        p.setOpacity(ready);
+        Caption(p, "Ready? Let's start!", ready);
+        const char* home = "ASDFJKL;";
+        const QColor colours[] = {kViolet, kBlue, kTeal, kAmber, kAmber, kTeal, kBlue, kViolet};
+        const double size = 28, gap = 4;
+        const double left = (kMovieSize.width() - (8 * size + 7 * gap + 20)) / 2;
+        for (int i = 0; i < 8; ++i) {
+            const double x = left + i * (size + gap) + (i >= 4 ? 20 : 0);
+            const double land = start + 5 * each + 0.8 + 0.12 * i;
+            const QColor face = Mix(kPanel, colours[i], 0.45 * Ease(t, land + 0.2, 0.2));
+            Key(p, QRectF(x, 110, size, size), QString(QChar(home[i])), false, face, ready);
+            const double down = Ease(t, land - 0.25, 0.25);
+            if (down <= 0) continue;
+            p.setPen(QPen(colours[i].darker(125), 1.5));
+            p.setBrush(QColor(colours[i].red(), colours[i].green(), colours[i].blue(), 170));
+            p.drawEllipse(QPointF(x + size / 2, 104 - (1 - down) * 60), 9, 12);
+        }
+        p.restore();
+    }
+}
+
 const Scene kScenes[] = {
     {"Logo", 3.4, DrawLogo},
     {"FingersL", 4.4, DrawFingers},
     {"PostVRSm", 4.0, DrawPosture},
+    {"General", 10.5, DrawGeneral},
 };
 
 }  // namespace
