@@ -49,6 +49,8 @@ inline constexpr int kCmdSkinTone = 32830;
 inline constexpr int kCmdToggleAutoSpeech = 32831;
 inline constexpr int kCmdSpeakObject = 32899;
 inline constexpr int kCmdFileSave = 57603;
+// The framework's print command: the main view prints what the print-job type names.
+inline constexpr int kCmdFilePrint = 57607;
 // Events the typing box and the time bar post to their screen.
 inline constexpr int kCmdParagraphLimit = 32786;        // the first paragraph limit is reached
 inline constexpr int kCmdTimeUp = 32788;                // the time bar ran out
