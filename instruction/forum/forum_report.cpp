@@ -207,6 +207,8 @@ void CForumReport::BindReportCommands() {
     BindCommand(kIdcPrint, [this](const platform::Command&) { OnPrint(); });
     BindCommand(kIdcAgain, [this](const platform::Command&) { OnAgain(); });
     BindCommand(kIdcTips, [this](const platform::Command&) { ShowTopicPage(kForumTipsPage); });
+    BindCommand(kCmdVerticalScroll,
+                [this](const platform::Command& command) { ScrollMarkedText(command.high); });
 }
 
 shell::ScreenTable CForumReport::PageTable(int page) const {
@@ -427,32 +429,32 @@ void CForumReport::StartFreeTypingResult() {
 
 // Scrolling of the marked text ---------------------------------------------------------------
 
-void CForumReport::OnVerticalScroll(int action, int position, QWidget*) {
+void CForumReport::ScrollMarkedText(int action) {
     QScrollBar* bar = ScrollBar();
     if (m_page != kPageTestResult || !bar || !m_overlay) return;
     int line = bar->value();
     switch (action) {
-        case shell::kScrollLineUp:
+        case kScrollLineUp:
             line -= 1;
             break;
-        case shell::kScrollLineDown:
+        case kScrollLineDown:
             line += 1;
             break;
-        case shell::kScrollPageUp:
+        case kScrollPageUp:
             line -= kLinesPerPage;
             break;
-        case shell::kScrollPageDown:
+        case kScrollPageDown:
             line += kLinesPerPage;
             break;
-        case shell::kScrollTop:
+        case kScrollTop:
             line -= kLinesToEnd;
             break;
-        case shell::kScrollBottom:
+        case kScrollBottom:
             line += kLinesToEnd;
             break;
-        case shell::kScrollThumbTrack:
-        case shell::kScrollThumbPosition:
-            line = position;
+        case kScrollThumbTrack:
+        case kScrollThumbPosition:
+            line = bar->sliderPosition();
             break;
         default:
             return;

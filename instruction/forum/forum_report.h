@@ -32,7 +32,6 @@ class CForumReport : public shell::CTVCScreen {
     void StartScreenWithId(int screenId) override;
     // The report's own pages switch in place; any other screen is the view's.
     bool GoToScreen(int screenId) override;
-    void OnVerticalScroll(int action, int position, QWidget* bar) override;
 
     int Page() const { return m_page; }
     reports::CMarkedTextOverlay* Overlay() const { return m_overlay; }
@@ -60,6 +59,8 @@ class CForumReport : public shell::CTVCScreen {
     void OnBack();
     void OnPrint();
     void OnAgain();
+    // The marked text scrolled by the page's scroll bar (the scroll code of the command).
+    void ScrollMarkedText(int action);
 
     int m_page;
     QPointer<shell::CDisplayEdit> m_passage;

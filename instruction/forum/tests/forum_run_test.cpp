@@ -4,14 +4,12 @@
 #include "instruction/forum/forum_run.h"
 
 #include <QListWidget>
-#include <fstream>
-#include <sstream>
 
 #include "instruction/analysis/wpm.h"
 #include "instruction/forum/forum_report.h"
 #include "instruction/forum/tests/forum_test_support.h"
 #include "instruction/state/activity_state.h"
-#include "platform/core/trace.h"
+#include "platform/core/tests/test_support.h"
 #include "records/result_rules.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/screens.h"
@@ -122,9 +120,7 @@ TEST_F(ForumRunTest, AParagraphTypedWithTwoErrorsIsScoredStoredAndReported) {
 }
 
 TEST_F(ForumRunTest, ATimedTestEndsByEndOnlyNearItsEndAndOtherwiseWhenTimeIsUp) {
-    const std::string trace = m_folder.TempPath() + "trace.txt";
-    shell::testing::ScopedEnv traceEnv("DRAVIMOX_TRACE", trace);
-    platform::ReloadTraceSetting();
+    platform::testing::TraceFile trace;
     ChooseTypingTest("t");
     EXPECT_EQ(g_testLengthChoice, kLengthTimed);
     EXPECT_EQ(g_forumMinutes, 1);
@@ -136,10 +132,7 @@ TEST_F(ForumRunTest, ATimedTestEndsByEndOnlyNearItsEndAndOtherwiseWhenTimeIsUp) 
     EXPECT_EQ(Run()->TimeBar()->GetState(), shell::CTimeBar::kRunning);
     Press(Qt::Key_End);
     EXPECT_EQ(Run()->GetRunState(), CTypingRunScreen::kRunning) << "too early: only a beep";
-    std::ifstream file(trace);
-    std::stringstream lines;
-    lines << file.rdbuf();
-    EXPECT_NE(lines.str().find("beep"), std::string::npos);
+    EXPECT_EQ(trace.Lines("beep").size(), 1u);
     EXPECT_TRUE(m_script.Shown().size() == 1) << "no message but the first run's notice";
 
     m_script.OnText("Time is up.").Press(kIdOk);
@@ -148,7 +141,6 @@ TEST_F(ForumRunTest, ATimedTestEndsByEndOnlyNearItsEndAndOtherwiseWhenTimeIsUp) 
     EXPECT_TRUE(m_script.WasShownText("Time is up."));
     EXPECT_EQ(Record().m_lastTypingTest.length, 4) << "3 + 1 minute";
     EXPECT_EQ(Record().m_lastTypingTest.seconds, 60);
-    platform::ReloadTraceSetting();
 }
 
 TEST_F(ForumRunTest, RunsThatCannotBeScoredStartAgainWithNothingStored) {
