@@ -181,6 +181,8 @@ void CTypingRunScreen::StartScreen() {
     const bool timeBarOption = records::CurrentSettings().m_values.timeBar[0] == 1;
     if (m_timeBar) m_timeBar->setVisible(timeBarOption && IsTimed());
     if (m_box) m_box->Arm();
+    // A scripted run types only once the box takes keys.
+    platform::TraceLine("armed", std::to_string(ControlId()));
     EndPacing();
 }
 

@@ -36,6 +36,20 @@ namespace instruction::forum::testing {
 // Every wait is for an event of the program; the bound only ends a failed test.
 inline constexpr int kWaitMs = 60'000;
 
+// Writes a record of the General class that needs no password at path and opens it in
+// record, saving itself whenever it changes; false when that fails.
+inline bool OpenStudentRecord(records::CDravimoxDoc& record, const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    records::CDravimoxDoc seed;
+    seed.m_firstName = "Ann";
+    seed.m_lastName = "Lee";
+    seed.m_noPassword = 1;
+    if (seed.SaveRecord(path) != 0 || !record.OnOpenDocument(path)) return false;
+    record.SetPathName(path);
+    records::CurrentSettings().m_values.autoSave[0] = 1;
+    return true;
+}
+
 class ForumProgram : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -60,19 +74,9 @@ class ForumProgram : public ::testing::Test {
         m_app.reset();
     }
 
-    // A record of the General class that needs no password, saved whenever it changes.
     void OpenRecord() {
-        const std::string folder = m_folder.ManagementFolder() + "GENERAL/";
-        std::filesystem::create_directories(folder);
-        m_recordPath = folder + "FILE1000.DX4";
-        records::CDravimoxDoc seed;
-        seed.m_firstName = "Ann";
-        seed.m_lastName = "Lee";
-        seed.m_noPassword = 1;
-        ASSERT_EQ(seed.SaveRecord(m_recordPath), 0);
-        ASSERT_TRUE(Record().OnOpenDocument(m_recordPath));
-        Record().SetPathName(m_recordPath);
-        records::CurrentSettings().m_values.autoSave[0] = 1;
+        m_recordPath = m_folder.ManagementFolder() + "GENERAL/FILE1000.DX4";
+        ASSERT_TRUE(OpenStudentRecord(Record(), m_recordPath));
     }
 
     shell::CDravimoxView& View() { return *m_app->MainFrame()->View(); }
