@@ -6,6 +6,7 @@
 #include "instruction/forum/tests/forum_test_support.h"
 #include "instruction/state/activity_state.h"
 #include "resources/ids/screens.h"
+#include "shell/keyboard/panel_kbd.h"
 
 namespace instruction::forum {
 namespace {
@@ -38,6 +39,9 @@ TEST_P(ForumLookTest, EveryScreenShowsItsElements) {
 
     Press(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_TRUE(WaitForScreen(kScreenForumGetReady2));
+    auto* keyboard = dynamic_cast<shell::CPanelKbd*>(Screen()->KeyboardPanel());
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->Key(), ' ') << "the space bar, under both hands";
     grab("5185_get_ready");
 
     Press(Qt::Key_Space, QStringLiteral(" "));

@@ -4,6 +4,7 @@
 #include "instruction/forum/forum_run.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "instruction/analysis/wpm.h"
 #include "instruction/forum/forum_report.h"
@@ -141,6 +142,41 @@ TEST_F(ForumRunTest, ATimedTestEndsByEndOnlyNearItsEndAndOtherwiseWhenTimeIsUp) 
     EXPECT_TRUE(m_script.WasShownText("Time is up."));
     EXPECT_EQ(Record().m_lastTypingTest.length, 4) << "3 + 1 minute";
     EXPECT_EQ(Record().m_lastTypingTest.seconds, 60);
+}
+
+TEST_F(ForumRunTest, ATimedTestTypedToItsEndIsRelabelledAndEndedByEnd) {
+    ChooseTypingTest("t");
+    EXPECT_EQ(View().Toolbar().ButtonAt(shell::CModuleToolbar::kActivity)->Caption(),
+              "Typing Test: 1 Minute");
+    m_clock.Set(100);
+    Type("a lad asks dad; dad asks a lad\rall lads add a salad; a lass adds alfalfa\r");
+    EXPECT_EQ(Run()->TimeBar()->Label(), "1 minute timing");
+    Type("dad falls; a flask falls; alas\r");
+    EXPECT_EQ(Run()->TimeBar()->Label(), "Strike END or HOME if finished.")
+        << "the passage's paragraphs are all typed";
+    EXPECT_EQ(Run()->GetRunState(), CTypingRunScreen::kRunning) << "a timed run goes on";
+    m_clock.Set(130);
+    m_script.OnText("Test was stopped by End key.").Press(kIdOk);
+    Press(Qt::Key_Home);
+    ASSERT_TRUE(WaitForScreen(kPageTestResult));
+    EXPECT_EQ(Record().m_lastTypingTest.seconds, 30);
+    EXPECT_EQ(Record().m_lastTypingTest.totalErrors, 0);
+    EXPECT_EQ(Shown(26206), "You keyboarded perfectly!");
+}
+
+TEST_F(ForumRunTest, ThePassageScrollsOneLineForEveryLineTypedBeyondTheBox) {
+    View().TypingTextsRecord() = std::make_unique<analysis::TypingTexts>();
+    std::string passage;
+    for (int i = 0; i < 20; ++i) passage += "line " + std::to_string(i) + "\r\n";
+    View().TypingTextsRecord()->passage = passage;
+    g_testLengthChoice = kLengthEntireText;
+    GoTo(kScreenTypingTest);
+    m_clock.Set(100);
+    for (int i = 0; i < 6; ++i) Type("line " + std::to_string(i) + "\r");
+    const shell::CTypingEdit& box = *Run()->TypingBox();
+    const int beyond = box.LineCount() - shell::TypingBoxVisibleLines();
+    ASSERT_GT(beyond, 0);
+    EXPECT_EQ(Run()->PassageDisplay()->verticalScrollBar()->value(), beyond);
 }
 
 TEST_F(ForumRunTest, RunsThatCannotBeScoredStartAgainWithNothingStored) {

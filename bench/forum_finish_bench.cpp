@@ -1,0 +1,145 @@
+// The finishing Enter of a typing test of 5000 characters: from the key in the typing box to
+// the typing-test report page built, with the typed text cleaned, compared with the passage,
+// the result stored in the open record and the record saved through its side file. Goal:
+// under 250 ms. Each round types the test again; the median and slowest rounds are reported.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "instruction/analysis/typing_analysis.h"
+#include "instruction/instruction_setup.h"
+#include "instruction/state/activity_state.h"
+#include "instruction/typing/typing_run_screen.h"
+#include "records/dravimox_doc.h"
+#include "records/records_globals.h"
+#include "resources/ids/screens.h"
+#include "shell/app/dravimox_app.h"
+#include "shell/app/dravimox_view.h"
+#include "shell/app/main_frame.h"
+#include "shell/app/tests/app_test_support.h"
+#include "shell/typing/testing/fake_run_clock.h"
+#include "shell/typing/typing_edit.h"
+#include "shell/utility/data_folders.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRounds = 20;
+constexpr std::size_t kPassageBytes = 5000;
+constexpr int kReportPage = 5189;
+
+std::string Line(int n) {
+    return "The quick brown fox jumps over the lazy dog near line " + std::to_string(n) + ".";
+}
+
+// Lines ended by CR LF up to 5000 bytes, and the same typed as the box holds it, with a wrong
+// key in every fifth line.
+struct Texts {
+    std::string passage;
+    QString box;
+    int paragraphs = 0;
+};
+Texts MakeTexts() {
+    Texts texts;
+    for (int n = 0;; ++n) {
+        const std::string line = Line(n);
+        if (texts.passage.size() + line.size() + 2 > kPassageBytes) break;
+        texts.passage += line + "\r\n";
+        std::string typed = line;
+        if (n % 5 == 0) typed[4] = 'x';
+        texts.box += QString::fromStdString(typed) + u'\u00B6' + "\n\n";
+        ++texts.paragraphs;
+    }
+    // The last paragraph's Enter is the one timed.
+    texts.box.chop(3);
+    return texts;
+}
+
+void Settle() {
+    for (int hop = 0; hop < 3; ++hop) QCoreApplication::sendPostedEvents();
+}
+
+void BM_FinishingEnterToTheReport(benchmark::State& state) {
+    shell::testing::ResetProgramState();
+    shell::testing::ProgramFolder folder;
+    std::filesystem::create_directories(folder.ManagementFolder() + "GENERAL");
+    for (const char* name : {"DRAVIMOX.DXP", "DRAVIMOX.DXC", "MANAGER.DXC"})
+        std::ofstream(folder.ManagementFolder() + name);
+    shell::testing::FakeMediaBackend media;
+    shell::testing::FakeRunClock clock;
+    shell::CDravimoxApp app(std::vector<std::string>{}, &media);
+    instruction::RegisterInstruction();
+    if (app.InitInstance() != 1) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    const std::string path = folder.ManagementFolder() + "GENERAL/FILE1000.DX4";
+    records::CDravimoxDoc seed;
+    seed.m_firstName = "Ann";
+    seed.m_noPassword = 1;
+    if (seed.SaveRecord(path) != 0 || !app.Document()->OnOpenDocument(path)) {
+        state.SkipWithError("no record");
+        return;
+    }
+    app.Document()->SetPathName(path);
+    records::CurrentSettings().m_values.autoSave[0] = 1;
+    shell::CDravimoxView& view = *app.MainFrame()->View();
+    const Texts texts = MakeTexts();
+
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            view.TypingTextsRecord() = std::make_unique<analysis::TypingTexts>();
+            view.TypingTextsRecord()->passage = texts.passage;
+            instruction::g_testLengthChoice = instruction::kLengthEntireText;
+            view.CreateScreen(kScreenTypingTest);
+            auto* run = dynamic_cast<instruction::CTypingRunScreen*>(view.CurrentScreen());
+            shell::CTypingEdit* box = run ? run->TypingBox() : nullptr;
+            if (!box) {
+                state.SkipWithError("no typing test");
+                return;
+            }
+            clock.Set(1000);
+            box->OnCharacter('T');
+            Settle();
+            box->setPlainText(texts.box);
+            box->m_enterCount = texts.paragraphs - 1;
+            clock.Set(1300);
+
+            const Clock::time_point start = Clock::now();
+            box->OnCharacter(13);
+            Settle();
+            const double elapsed =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (view.CurrentScreenId() != kReportPage) {
+                state.SkipWithError("the report was not reached");
+                return;
+            }
+            milliseconds.push_back(elapsed);
+        }
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["slowest_ms"] = milliseconds.back();
+    state.counters["tests_stored"] = app.Document()->GetTypingTestCount();
+    app.ExitInstance();
+}
+BENCHMARK(BM_FinishingEnterToTheReport)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
