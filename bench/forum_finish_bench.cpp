@@ -5,11 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "instruction/analysis/typing_analysis.h"
@@ -66,12 +69,33 @@ void Settle() {
     for (int hop = 0; hop < 3; ++hop) QCoreApplication::sendPostedEvents();
 }
 
+// A program folder of its own with the essential movies and the settings files, so start-up is
+// no first run; private temporary and runtime folders.
+class ProgramFolder {
+  public:
+    ProgramFolder() {
+        for (const auto& [name, folder] :
+             {std::pair{"DRAVIMOX_HOME", &m_home}, std::pair{"TMPDIR", &m_temp},
+              std::pair{"XDG_RUNTIME_DIR", &m_runtime}})
+            ::setenv(name, QFile::encodeName(folder->path()).constData(), 1);
+        std::filesystem::create_directories(Path() + "DMOXMOV1");
+        for (const char* movie : {"FingersL.mov", "Logo.mov", "PostVRSm.mov"})
+            std::ofstream(Path() + "DMOXMOV1/" + movie);
+        std::filesystem::create_directories(ManagementFolder() + "GENERAL");
+        for (const char* name : {"DRAVIMOX.DXP", "DRAVIMOX.DXC", "MANAGER.DXC"})
+            std::ofstream(ManagementFolder() + name);
+    }
+    std::string Path() const { return QFile::encodeName(m_home.path()).toStdString() + "/"; }
+    std::string ManagementFolder() const { return Path() + "DMOXMGMT/"; }
+
+  private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_temp;
+    QTemporaryDir m_runtime;
+};
+
 void BM_FinishingEnterToTheReport(benchmark::State& state) {
-    shell::testing::ResetProgramState();
-    shell::testing::ProgramFolder folder;
-    std::filesystem::create_directories(folder.ManagementFolder() + "GENERAL");
-    for (const char* name : {"DRAVIMOX.DXP", "DRAVIMOX.DXC", "MANAGER.DXC"})
-        std::ofstream(folder.ManagementFolder() + name);
+    ProgramFolder folder;
     shell::testing::FakeMediaBackend media;
     shell::testing::FakeRunClock clock;
     shell::CDravimoxApp app(std::vector<std::string>{}, &media);

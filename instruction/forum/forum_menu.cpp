@@ -83,14 +83,18 @@ void CForumMenu::OnCreate() {
     BuildScreenItems(shell::LayoutFor(kMenuSmall, kMenuLarge, shell::IsLargeScreen()), nullptr);
 }
 
+void RevealForumHeading(shell::CTVCScreen& screen) {
+    screen.ShowItem(kIdcTitleSecondForm);
+    screen.PaceStep(20);
+    screen.ShowItem(kIdcText1);
+    screen.PaceStep(60);
+    screen.HideItem(kIdcTitleSecondForm);
+    screen.ShowItem(kIdcText2);
+}
+
 void CForumMenu::StartScreenWithId(int) {
     BeginPacing();
-    ShowItem(kIdcTitleSecondForm);
-    PaceStep(20);
-    ShowItem(kIdcText1);
-    PaceStep(60);
-    HideItem(kIdcTitleSecondForm);
-    ShowItem(kIdcText2);
+    RevealForumHeading(*this);
 
     m_offered = {true, !FreeTypingUnavailable()};
     for (int choice : {kTypingTests, kFreeTyping}) {

@@ -16,6 +16,10 @@ inline constexpr const char* kForumTipsPage = "ITypingF.htm";
 // The more-information and tips buttons of a Riziza Duvov screen open its pages.
 void BindForumHelpButtons(shell::CTVCScreen& screen);
 
+// The paced start of the menu and the list: the title's second form, the first text, the
+// title, the second text.
+void RevealForumHeading(shell::CTVCScreen& screen);
+
 class CForumMenu : public shell::CTVCScreen {
   public:
     CForumMenu();

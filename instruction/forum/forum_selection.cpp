@@ -155,12 +155,7 @@ void CForumSelection2::UpdateNext() {
 
 void CForumSelection2::StartScreenWithId(int) {
     BeginPacing();
-    ShowItem(kIdcTitleSecondForm);
-    PaceStep(20);
-    ShowItem(kIdcText1);
-    PaceStep(60);
-    HideItem(kIdcTitleSecondForm);
-    ShowItem(kIdcText2);
+    RevealForumHeading(*this);
     if (List() && List()->count() > 0) ShowItem(kIdcList);
     EndPacing();
 }

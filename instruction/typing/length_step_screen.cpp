@@ -66,20 +66,25 @@ void CLengthStepScreen::ShowLengthItems(int lineFeeds, int announceId) {
     }
 }
 
-void CLengthStepScreen::SelectLength(int length, bool speak) {
-    for (int i = 0; i < kLengthCount; ++i) {
-        if (shell::CMenuItem* item = FindMenuItem(kIdcItemFirst + i))
-            item->SetSelected(i == length);
+void SelectMenuItem(shell::CTVCScreen& screen, int firstId, int count, int chosen, bool speak,
+                    shell::CSpeaker& speaker) {
+    for (int i = 0; i < count; ++i) {
+        if (shell::CMenuItem* item = screen.FindMenuItem(firstId + i))
+            item->SetSelected(i == chosen);
     }
-    m_current = length;
-    m_choice = length;
     if (!speak || !shell::IsSpeechAvailable() ||
         shell::GetSpeechMode() != shell::kSpeechModeAutomatic)
         return;
-    if (shell::CMenuItem* item = FindMenuItem(kIdcItemFirst + length)) {
-        m_speaker.Stop();
-        m_speaker.Speak(item->SpokenText());
+    if (shell::CMenuItem* item = screen.FindMenuItem(firstId + chosen)) {
+        speaker.Stop();
+        speaker.Speak(item->SpokenText());
     }
+}
+
+void CLengthStepScreen::SelectLength(int length, bool speak) {
+    m_current = length;
+    m_choice = length;
+    SelectMenuItem(*this, kIdcItemFirst, kLengthCount, length, speak, m_speaker);
 }
 
 void CLengthStepScreen::OnItem(int length, int notification) {

@@ -51,4 +51,9 @@ class CLengthStepScreen : public shell::CTVCScreen {
 // its off-screen label for the screen reading.
 std::string CurrentlySelectedText(const std::string& spokenText);
 
+// Marks the chosen one of count menu items from firstId selected and the others not; with
+// speak set, and speech available and automatic, the chosen item's spoken text is said.
+void SelectMenuItem(shell::CTVCScreen& screen, int firstId, int count, int chosen, bool speak,
+                    shell::CSpeaker& speaker);
+
 }  // namespace instruction

@@ -207,9 +207,8 @@ int CTypingRunScreen::StoredLength() const {
 shell::CDravimoxView* CTypingRunScreen::View() const { return HostView(this); }
 
 analysis::TypingTexts& CTypingRunScreen::Texts() {
-    static analysis::TypingTexts outsideAView;
     shell::CDravimoxView* view = View();
-    if (!view) return outsideAView;
+    if (!view) return m_textsOutsideAView;
     std::unique_ptr<analysis::TypingTexts>& texts = view->TypingTextsRecord();
     if (!texts) texts = std::make_unique<analysis::TypingTexts>();
     return *texts;

@@ -71,6 +71,7 @@ class CTypingRunScreen : public shell::CTVCScreen {
     // The run's length as a result stores it: the choice, or 3 + minutes when timed.
     int StoredLength() const;
     shell::CDravimoxView* View() const;
+    // The view's typing texts, made when it has none.
     analysis::TypingTexts& Texts();
 
     // Makes the passage display (filled with the passage as shown while typing), the typing
@@ -116,6 +117,8 @@ class CTypingRunScreen : public shell::CTVCScreen {
     bool m_started = false;  // the first key was typed
     long long m_startTime = 0;
     long long m_stopTime = 0;
+    // The texts of a screen made outside a view (the view's own otherwise).
+    analysis::TypingTexts m_textsOutsideAView;
 };
 
 // The typing font of the settings in force (the fixed-pitch passage font).
