@@ -50,7 +50,7 @@ constexpr std::array<ScreenItem, 7> RunRows(bool large, bool testing) {
     const int begin = testing ? kIdsBeginWhenReadyTest : kIdsBeginWhenReady;
     const ScreenItem panel =
         large ? Panel(kLargeWidth, kLargeHeight) : Panel(kSmallWidth, kSmallHeight);
-    const ScreenItem prompt = large ? Prompt(163, 30, 443, 64) : Prompt(123, 22, 403, 50);
+    const ScreenItem prompt = large ? Prompt(118, 30, 478, 64) : Prompt(73, 22, 453, 50);
     int switchLeft = large ? 470 : 430;
     int switchTop = testing ? (large ? 290 : 233) : (large ? 80 : 58);
     return {

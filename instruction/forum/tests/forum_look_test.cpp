@@ -48,15 +48,35 @@ TEST_P(ForumLookTest, EveryScreenShowsItsElements) {
     ASSERT_TRUE(WaitForScreen(kScreenTypingTest));
     EXPECT_TRUE(IsShown(26240));
     EXPECT_TRUE(IsShown(26241));
-    m_clock.Advance(1);
-    Type("a lad");
+    m_clock.Set(100);
+    Type("a lad asks dad; dad asks a lsd");
     grab("5187_typing_test");
+    m_clock.Set(120);
+    Type("\r");
+    ASSERT_TRUE(WaitForScreen(5189));
+    EXPECT_TRUE(IsShown(26240));
+    grab("5189_result");
+    Type(" ");
+    EXPECT_TRUE(IsShown(26240));
+    grab("5190_chart");
 
     g_freeTypingChoice = 5;
     GoTo(kScreenForumStep);
     grab("5182_free_length");
-    GoTo(kScreenForumGetReady);
+    Type("e\r");
+    ASSERT_TRUE(WaitForScreen(kScreenForumGetReady));
     grab("5184_free_get_ready");
+    Type(" ");
+    ASSERT_TRUE(WaitForScreen(kScreenFreeTyping));
+    m_clock.Set(200);
+    Type("My cat sat in the sun.\rIt was warm.");
+    grab("5186_free_typing");
+    m_clock.Set(230);
+    m_script.OnText("Typing was stopped by End key.").Press(platform::kIdOk);
+    Press(Qt::Key_End);
+    ASSERT_TRUE(WaitForScreen(5191));
+    EXPECT_TRUE(IsShown(26245));
+    grab("5191_free_result");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, ForumLookTest, ::testing::Values(true, false),
