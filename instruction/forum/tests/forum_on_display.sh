@@ -35,14 +35,15 @@ wait_for_line() {
     fail "gave up waiting for \"$1\""
 }
 # Presses the key until the trace shows the line: a key that arrives while a screen is still
-# revealing its elements is discarded by the program, and only then is it pressed again.
+# revealing its elements is discarded by the program, and only then, after a generous wait for
+# the line, is it pressed again.
 press_until() {
     local key="$1" line="$2"
-    for _ in $(seq 20); do
+    for _ in $(seq 12); do
         local before
         before="$(trace_lines)"
         xdotool key "$key"
-        for _ in $(seq 30); do
+        for _ in $(seq 100); do
             if tail -n "+$((before + 1))" "$work/trace.txt" | grep -q "^$line"; then return 0; fi
             sleep 0.1
         done
