@@ -1,7 +1,8 @@
-// The finishing Enter of a typing test of 5000 characters: from the key in the typing box to
-// the typing-test report page built, with the typed text cleaned, compared with the passage,
-// the result stored in the open record and the record saved through its side file. Goal:
-// under 250 ms. Each round types the test again; the median and slowest rounds are reported.
+// The finishing Enter of a typing test typed to the typing box's limit (4990 characters, line
+// breaks counting two): from the key in the typing box to the typing-test report page built, with
+// the typed text cleaned, compared with the passage, the result stored in the open record and the
+// record saved through its side file. Goal: under 250 ms. Each round types the test again; the
+// median and slowest rounds are reported.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "instruction/instruction_setup.h"
 #include "instruction/state/activity_state.h"
 #include "instruction/typing/typing_run_screen.h"
+#include "platform/ui/modal.h"
 #include "records/dravimox_doc.h"
 #include "records/records_globals.h"
 #include "resources/ids/screens.h"
@@ -35,15 +37,32 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 20;
-constexpr std::size_t kPassageBytes = 5000;
+constexpr int kBoxLimit = 4990;
 constexpr int kReportPage = 5189;
 
+// A paragraph of about 95 characters: 49 of them fill the box, within the comparison's 50.
 std::string Line(int n) {
-    return "The quick brown fox jumps over the lazy dog near line " + std::to_string(n) + ".";
+    return "The quick brown fox jumps over the lazy dog near line " + std::to_string(n) +
+           ", and then it runs all the way home again.";
 }
 
-// Lines ended by CR LF up to 5000 bytes, and the same typed as the box holds it, with a wrong
-// key in every fifth line.
+// Any message means the run was not scored: it is counted and cancelled, never waited for.
+class CountingModals final : public platform::ModalHook {
+  public:
+    CountingModals() : m_previous(platform::InstallModalHook(this)) {}
+    ~CountingModals() override { platform::InstallModalHook(m_previous); }
+    platform::ModalAnswer Answer(const platform::ModalRequest&) override {
+        ++shown;
+        return {};
+    }
+    int shown = 0;
+
+  private:
+    platform::ModalHook* m_previous;
+};
+
+// Lines ended by CR LF, and the same typed as the box holds them (a pilcrow and an empty line
+// after each) up to the box's limit, with a wrong key in every fifth line.
 struct Texts {
     std::string passage;
     QString box;
@@ -51,9 +70,13 @@ struct Texts {
 };
 Texts MakeTexts() {
     Texts texts;
+    int boxLength = 0;
     for (int n = 0;; ++n) {
         const std::string line = Line(n);
-        if (texts.passage.size() + line.size() + 2 > kPassageBytes) break;
+        // The line, its pilcrow and two line breaks of two characters each.
+        const int typedLength = static_cast<int>(line.size()) + 1 + 4;
+        if (boxLength + typedLength > kBoxLimit) break;
+        boxLength += typedLength;
         texts.passage += line + "\r\n";
         std::string typed = line;
         if (n % 5 == 0) typed[4] = 'x';
@@ -96,6 +119,7 @@ class ProgramFolder {
 
 void BM_FinishingEnterToTheReport(benchmark::State& state) {
     ProgramFolder folder;
+    CountingModals modals;
     shell::testing::FakeMediaBackend media;
     shell::testing::FakeRunClock clock;
     shell::CDravimoxApp app(std::vector<std::string>{}, &media);
@@ -142,7 +166,7 @@ void BM_FinishingEnterToTheReport(benchmark::State& state) {
             Settle();
             const double elapsed =
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            if (view.CurrentScreenId() != kReportPage) {
+            if (view.CurrentScreenId() != kReportPage || modals.shown != 0) {
                 state.SkipWithError("the report was not reached");
                 return;
             }
