@@ -3,14 +3,21 @@
 // the runs that cannot be scored start again with nothing stored.
 #include "instruction/forum/forum_run.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 
 #include "instruction/analysis/wpm.h"
 #include "instruction/forum/forum_report.h"
 #include "instruction/forum/tests/forum_test_support.h"
 #include "instruction/state/activity_state.h"
 #include "platform/core/tests/test_support.h"
+#include "platform/media/sound_player.h"
+#include "platform/speech/tests/audio_probe.h"
+#include "platform/speech/wave_file.h"
 #include "records/result_rules.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/screens.h"
@@ -31,8 +38,25 @@ constexpr const char* kFirstParagraph = "a lad asks dad; dad asks a lad";
 // The same with one wrong key ("lsd") and one missed key ("ass").
 constexpr const char* kTypedWithTwoErrors = "a lad ass dad; dad asks a lsd";
 
+// Everything the program plays goes to this file too.
+const std::string& CapturePath() {
+    static QTemporaryDir folder;
+    static const std::string path = folder.filePath("played.wav").toStdString();
+    return path;
+}
+
+// The samples of a sound resource of the program.
+platform::PcmSamples SoundSamples(int soundId) {
+    QFile file(platform::SoundResourcePath(soundId));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return platform::ParseWave(std::string_view(bytes.constData(), bytes.size()))
+        .value_or(platform::PcmSamples{});
+}
+
 class ForumRunTest : public testing::ForumProgram {
   protected:
+    static void SetUpTestSuite() { setenv("DRAVIMOX_AUDIO_CAPTURE", CapturePath().c_str(), 1); }
     void SetUp() override {
         Start();
         ResetActivityChoices();
@@ -137,9 +161,17 @@ TEST_F(ForumRunTest, ATimedTestEndsByEndOnlyNearItsEndAndOtherwiseWhenTimeIsUp) 
     EXPECT_TRUE(m_script.Shown().size() == 1) << "no message but the first run's notice";
 
     m_script.OnText("Time is up.").Press(kIdOk);
+    const std::size_t before = platform::testing::ReadCapture(CapturePath()).size();
     m_clock.Set(160);
     ASSERT_TRUE(WaitForScreen(kPageTestResult));
     EXPECT_TRUE(m_script.WasShownText("Time is up."));
+    // The time-up sound was played, whole, before the message.
+    const platform::PcmSamples all = platform::testing::ReadCapture(CapturePath());
+    const platform::PcmSamples sound = SoundSamples(23029);
+    ASSERT_FALSE(sound.empty());
+    EXPECT_NE(std::search(all.begin() + static_cast<std::ptrdiff_t>(before), all.end(),
+                          sound.begin(), sound.end()),
+              all.end());
     EXPECT_EQ(Record().m_lastTypingTest.length, 4) << "3 + 1 minute";
     EXPECT_EQ(Record().m_lastTypingTest.seconds, 60);
 }
