@@ -20,7 +20,7 @@ std::string CurrentlySelectedText(const std::string& spokenText) {
 }
 
 CLengthStepScreen::CLengthStepScreen(const OfferedLengths& settingsLengths, int& choice)
-    : m_lengths(settingsLengths), m_working(settingsLengths), m_choice(choice) {
+    : m_working(settingsLengths), m_choice(choice) {
     BindCommandRange(kIdcItemFirst, kIdcItemFirst + kLengthCount - 1,
                      [this](const platform::Command& command) {
                          OnItem(command.id - kIdcItemFirst, command.high);

@@ -18,8 +18,8 @@ class CLengthStepScreen : public shell::CTVCScreen {
     const OfferedLengths& WorkingLengths() const { return m_working; }
 
   protected:
-    // settingsLengths: the lengths the settings offer (taken twice; the second copy is the
-    // working set the screen changes); choice: the activity state's length choice.
+    // settingsLengths: the lengths the settings offer, copied into the working set the screen
+    // changes; choice: the activity state's length choice.
     CLengthStepScreen(const OfferedLengths& settingsLengths, int& choice);
 
     // Gives the nine items their texts (entireTextId names the whole text; timings speak as
@@ -39,7 +39,6 @@ class CLengthStepScreen : public shell::CTVCScreen {
   private:
     void OnItem(int length, int notification);
 
-    OfferedLengths m_lengths;
     OfferedLengths m_working;
     int& m_choice;
     int m_current = -1;

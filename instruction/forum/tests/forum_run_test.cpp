@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -228,7 +229,7 @@ TEST_F(ForumRunTest, RunsThatCannotBeScoredStartAgainWithNothingStored) {
         SCOPED_TRACE(c.name);
         CForum2* run = Run();
         ASSERT_NE(run, nullptr);
-        const shell::CTimeBar* oldBar = run->TimeBar();
+        const QPointer<shell::CTimeBar> oldBar = run->TimeBar();
         m_script.OnText(c.message).Press(kIdOk);
         m_clock.Set(100);
         Type(c.keys.substr(0, 1));
@@ -238,7 +239,9 @@ TEST_F(ForumRunTest, RunsThatCannotBeScoredStartAgainWithNothingStored) {
         Settle();
         ASSERT_EQ(Screen(), run) << "the same screen starts again";
         EXPECT_EQ(run->GetRunState(), CTypingRunScreen::kBeforeFirstKey);
-        EXPECT_NE(run->TimeBar(), oldBar) << "a new time bar";
+        EXPECT_TRUE(oldBar.isNull()) << "the old time bar is gone";
+        ASSERT_NE(run->TimeBar(), nullptr);
+        EXPECT_EQ(run->TimeBar()->GetState(), shell::CTimeBar::kIdle) << "a new time bar";
         EXPECT_TRUE(run->TypingBox()->IsArmed());
         EXPECT_TRUE(run->TypingBox()->toPlainText().isEmpty());
         EXPECT_EQ(Record().GetTypingTestCount(), 0);
