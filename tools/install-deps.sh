@@ -21,9 +21,10 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig
     # movie maker used by the build
     ffmpeg
-    # output checks in tests; a window manager for the tests of the frame on a real X display;
-    # key presses of a scripted student on a virtual display
-    poppler-utils sox xvfb xauth openbox xdotool
+    # output checks in tests; a window manager for the tests of the frame on a real X display
+    poppler-utils sox xvfb xauth openbox
+    # keys and grabs of the walk of the real program on a virtual display (tools/)
+    xdotool imagemagick
 )
 
 missing=()

@@ -49,8 +49,45 @@ inline constexpr int kCmdSkinTone = 32830;
 inline constexpr int kCmdToggleAutoSpeech = 32831;
 inline constexpr int kCmdSpeakObject = 32899;
 inline constexpr int kCmdFileSave = 57603;
-// The framework's print command: the main view prints what the print-job type names.
+
+// The student's record, option and display commands (menu 28631).
+inline constexpr int kCmdAutomaticSaving = 32806;
+inline constexpr int kCmdEditName = 32810;
+inline constexpr int kCmdEditPassword = 32812;
+inline constexpr int kCmdResetForum = 32813;
+inline constexpr int kCmdChallengeLevel = 32814;
+inline constexpr int kCmdSpeechOff = 32816;
+inline constexpr int kCmdSpeechManual = 32817;  // the toolbar's "automatic speech on" button too
+inline constexpr int kCmdSpeechAuto = 32818;    // the toolbar's "automatic speech off" button too
+inline constexpr int kCmdKeyClick = 32819;
+inline constexpr int kCmdBellSound = 32820;
+inline constexpr int kCmdButtonClicks = 32821;
+inline constexpr int kCmdMusicalSounds = 32822;
+inline constexpr int kCmdStandardFont = 32824;
+inline constexpr int kCmdLargeFont = 32825;
+inline constexpr int kCmdColourCodes = 32826;
+inline constexpr int kCmdKeyLabels = 32827;
+inline constexpr int kCmdShowTimeBar = 32828;
+inline constexpr int kCmdAllowEditing = 32829;
+inline constexpr int kCmdGoToMainScreen = 32832;
+inline constexpr int kCmdGoToPosture = 32833;
+inline constexpr int kCmdGoToPostureVr = 32834;
+inline constexpr int kCmdGoToPosturePuzzle = 32835;
+inline constexpr int kCmdGoToFingers = 32836;
+inline constexpr int kCmdGoToFingerNames = 32837;
+inline constexpr int kCmdGoToLessons = 32838;
+inline constexpr int kCmdGoToMainScreenToo = 32839;
+inline constexpr int kCmdGoToSkillCheck = 32840;
+inline constexpr int kCmdGoToMainScreenAlso = 32841;
+inline constexpr int kCmdGoToTypingForum = 32842;
+inline constexpr int kCmdKeyFrames = 32892;
+inline constexpr int kCmdShowHands = 32893;
+inline constexpr int kCmdResetLessons = 32897;
+inline constexpr int kCmdResetSkillChecks = 32907;
+inline constexpr int kCmdFileSaveAs = 57604;
+inline constexpr int kCmdFilePageSetup = 57606;
 inline constexpr int kCmdFilePrint = 57607;
+inline constexpr int kCmdFilePrintPreview = 57609;
 // Events the typing box and the time bar post to their screen.
 inline constexpr int kCmdParagraphLimit = 32786;        // the first paragraph limit is reached
 inline constexpr int kCmdTimeUp = 32788;                // the time bar ran out
@@ -68,3 +105,11 @@ inline constexpr int kScrollThumbPosition = 4;
 inline constexpr int kScrollThumbTrack = 5;
 inline constexpr int kScrollTop = 6;
 inline constexpr int kScrollBottom = 7;
+
+// The report commands beside Print, Print Preview and Page Setup: the printing font, the
+// text exports the management screens ask for, and printing without the print dialog.
+inline constexpr int kCmdFilePrintingFont = 32807;
+inline constexpr int kCmdSaveStudentReport = 32901;
+inline constexpr int kCmdPrintStudentReport = 32902;
+inline constexpr int kCmdSaveClassReport = 32903;
+inline constexpr int kCmdFilePrintDirect = 57608;

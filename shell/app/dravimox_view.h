@@ -20,6 +20,7 @@ class CDravimoxDoc;
 
 namespace shell {
 
+class CDravimoxView;
 class CMainFrameSDI;
 class CPanelMain;
 class CSpeaker;
@@ -38,6 +39,14 @@ struct ManagementAccessHandlers {
     std::function<void()> show;
 };
 void SetManagementAccessHandlers(ManagementAccessHandlers handlers);
+
+// The view's commands that live above the shell (the report commands) are bound by an
+// installer that the folder registers at start-up; every view runs the installers when it is
+// made.
+using ViewCommandInstaller = std::function<void(CDravimoxView& view)>;
+void AddViewCommandInstaller(ViewCommandInstaller installer);
+// Removes every installer (tests).
+void ClearViewCommandInstallers();
 
 class CDravimoxView : public platform::Window, public ScreenHost {
   public:
@@ -78,6 +87,27 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     void HideManagementAccess();
     void ShowManagementAccess();
 
+    // The student's record commands (the File menu and parts of the Edit menu) and the option
+    // and display commands of the Edit and GoTo menus (shell/app/record_commands.cpp).
+    void OnFileNew();
+    void OnFileOpen();
+    void OnImportOldRecord();
+    void OnPracticeMode();
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnCheckOutRecord();
+    void OnShowStudentInfo();
+    void OnEditPassword();
+    void OnEditName();
+    void OnEditChallengeLevel();
+    // Edit > Reset Lesson, Skill Check and Forum Record.
+    void OnResetRecord(int command);
+    // Edit > Speech > Off, Manual and Auto.
+    void OnSpeechMode(int command);
+    // Edit > Display Font > Standard and Large.
+    void OnDisplayFont(int command);
+
     // ScreenHost: the screen's activity caption on the toolbar.
     void SetActivityCaption(const std::string& text) override;
 
@@ -85,6 +115,7 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     int PreviousScreenId() const { return m_previousScreenId; }
     CTVCScreen* CurrentScreen() const { return m_currentScreen.get(); }
     int FrameMenuId() const { return m_frameMenuId; }
+    CMainFrameSDI* Frame() const { return m_frame; }
     int MainPanelState() const { return m_mainPanelState; }
     CModuleToolbar& Toolbar() { return m_toolbar; }
     CPanelMain* ModulePanel() const { return m_modulePanel; }
@@ -110,6 +141,10 @@ class CDravimoxView : public platform::Window, public ScreenHost {
   private:
     void Create();
     void BindCommands();
+    void BindRecordCommands();
+    void BindOptionCommands();
+    // After a record was made or opened: its name on the toolbar, then the main menu.
+    void ShowMainMenuWithRecord();
     std::unique_ptr<CTVCScreen> MakeScreen(int screenId);
     void RunBeforeActions(const ScreenSwitchEntry& entry);
     void RunAfterActions(const ScreenSwitchEntry& entry);
