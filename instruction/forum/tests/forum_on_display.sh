@@ -74,13 +74,15 @@ DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" QT_QPA_PLATFORM=xcb ASAN_OPTIO
     "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 
-# The first run's notice, then the menu.
+# The first run's notice, then the main menu and from there the Riziza Duvov's own.
 wait_for_line "modal" 0
 press_until Return "screen 5105"
-wait_for_line "screen 5180" 0
+wait_for_line "screen 5119" 0
 # With no window manager, the program's window gets the keyboard as a user's click would give
 # it, so that the window is active and its focus moves as the program moves it.
 xdotool search --sync --onlyvisible --name "Dravimox" windowfocus --sync
+grab 5119
+press_until ctrl+5 "screen 5180"
 grab 5180
 press_until Return "screen 5192"
 grab 5192
