@@ -18,6 +18,7 @@ int g_guidanceState = 0;
 unsigned char g_fingerNarrationHeard = 0;
 int g_lastScreen = 0;
 int g_firstVisit = 1;
+int g_hideTypedText = 0;
 
 void ResetActivityChoices() {
     g_guidanceState = 0;
@@ -32,6 +33,7 @@ void ResetActivityChoices() {
     g_forumMinutes = 0;
     g_testLevel = 0;
     g_fingerNarrationHeard = 0;
+    g_hideTypedText = 0;
 }
 
 void FinishLengthChoice(int& choice, int& minutes) {

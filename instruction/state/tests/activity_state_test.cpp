@@ -37,9 +37,10 @@ TEST(ActivityState, PacingMarksOnlyAFirstVisit) {
 }
 
 TEST(ActivityState, ResetForgetsTheChoicesButNotWhereTheUserIs) {
-    for (int* value : {&g_guidanceState, &g_currentLesson, &g_currentStep, &g_skillLevel,
-                       &g_skillLengthChoice, &g_skillMinutes, &g_forumMenuChoice,
-                       &g_freeTypingChoice, &g_testLengthChoice, &g_forumMinutes, &g_testLevel})
+    for (int* value :
+         {&g_guidanceState, &g_currentLesson, &g_currentStep, &g_skillLevel, &g_skillLengthChoice,
+          &g_skillMinutes, &g_forumMenuChoice, &g_freeTypingChoice, &g_testLengthChoice,
+          &g_forumMinutes, &g_testLevel, &g_hideTypedText})
         *value = 7;
     g_fingerNarrationHeard = 1;
     g_currentModule = kModuleLessons;
@@ -51,7 +52,7 @@ TEST(ActivityState, ResetForgetsTheChoicesButNotWhereTheUserIs) {
 
     for (int value : {g_guidanceState, g_currentLesson, g_currentStep, g_skillLevel,
                       g_skillLengthChoice, g_skillMinutes, g_forumMenuChoice, g_freeTypingChoice,
-                      g_testLengthChoice, g_forumMinutes, g_testLevel})
+                      g_testLengthChoice, g_forumMinutes, g_testLevel, g_hideTypedText})
         EXPECT_EQ(value, 0);
     EXPECT_EQ(g_fingerNarrationHeard, 0);
     EXPECT_EQ(g_currentModule, kModuleLessons);
