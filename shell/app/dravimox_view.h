@@ -6,10 +6,13 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "instruction/analysis/typing_analysis.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "shell/panels/module_toolbar.h"
 #include "shell/screens/screen_globals.h"
@@ -20,6 +23,7 @@ class CDravimoxDoc;
 
 namespace shell {
 
+class CDravimoxView;
 class CMainFrameSDI;
 class CPanelMain;
 class CSpeaker;
@@ -38,6 +42,11 @@ struct ManagementAccessHandlers {
     std::function<void()> show;
 };
 void SetManagementAccessHandlers(ManagementAccessHandlers handlers);
+
+// Binds the commands another folder handles (the management menus among them) on each view as
+// it is made, after the view's own; a command bound by the view itself stays the view's.
+using ViewCommandSetup = std::function<void(CDravimoxView& view)>;
+void AddViewCommandSetup(ViewCommandSetup setup);
 
 class CDravimoxView : public platform::Window, public ScreenHost {
   public:
@@ -110,6 +119,9 @@ class CDravimoxView : public platform::Window, public ScreenHost {
   private:
     void Create();
     void BindCommands();
+    // The program's accelerator keys, with those of the menu's own table (when it has one)
+    // taking the place of program keys on the same key.
+    void InstallAcceleratorsFor(int menuId);
     std::unique_ptr<CTVCScreen> MakeScreen(int screenId);
     void RunBeforeActions(const ScreenSwitchEntry& entry);
     void RunAfterActions(const ScreenSwitchEntry& entry);
@@ -131,6 +143,8 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     int m_currentScreenId = 0;
     int m_previousScreenId = 0;
     int m_frameMenuId = 0;
+    std::vector<platform::Accelerator> m_accelerators;
+    QPointer<QObject> m_acceleratorHolder;
     bool m_switching = false;
     records::CDravimoxDoc* m_document = nullptr;
     std::unique_ptr<analysis::TypingTexts> m_typingTexts;

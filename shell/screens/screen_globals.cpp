@@ -17,6 +17,11 @@ int& ReportOrientation() {
     return orientation;
 }
 
+LevelChartChoices& LevelChartChoice() {
+    static LevelChartChoices choices{};
+    return choices;
+}
+
 int& TipInitialDelay() {
     static int delay = 700;
     return delay;

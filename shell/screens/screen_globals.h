@@ -3,6 +3,7 @@
 // launchers.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,14 @@ enum PrintJob : int {
 int& PrintJobType();
 // g_reportOrientation: 1 portrait, 2 landscape.
 int& ReportOrientation();
+// g_levelChartChoice, one per skill-check level: 0 no results at that level, 1 results but
+// not chosen, 2 chosen for the skill-check charts by level (all 0 at first).
+inline constexpr int kLevelChartChoiceCount = 13;
+inline constexpr int kLevelChartNoResults = 0;
+inline constexpr int kLevelChartNotChosen = 1;
+inline constexpr int kLevelChartChosen = 2;
+using LevelChartChoices = std::array<int, kLevelChartChoiceCount>;
+LevelChartChoices& LevelChartChoice();
 
 // The tips' initial delay in milliseconds (the application's m_tipInitialDelay), stored by
 // the view when it is created; the movie element waits as long before it acts on a hover.

@@ -1,0 +1,281 @@
+#include "management/manage/manager_dialogs.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "management/manage/manage_ids.h"
+#include "management/manage/manage_support.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/font.h"
+#include "platform/ui/modal.h"
+#include "records/records_globals.h"
+#include "resources/ids/controls.h"
+#include "resources/ids/dialogs.h"
+#include "resources/ids/strings.h"
+#include "shell/dialogs/message_dialogs.h"
+#include "shell/utility/texts.h"
+
+namespace management {
+
+namespace {
+
+constexpr int kNewPasswordMinimum = 4;
+constexpr int kVerifyMinimum = 2;
+constexpr const char* kKeySeparator = " - ";
+
+bool BeginsWithBlank(const std::string& text) { return !text.empty() && text.front() == ' '; }
+
+// Centres the dialog on the screen and gives its controls the dialog font.
+void Prepare(platform::TemplateDialog& dialog) {
+    dialog.SetControlsFont(ManagementDialogFont());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.move(area.center() - dialog.rect().center());
+    }
+}
+
+QWidget* Parent(QWidget* parent) { return parent ? parent : shell::DialogOwnerWindow(); }
+
+}  // namespace
+
+QFont ManagementDialogFont() {
+    const records::FontSpec& font = records::CurrentSettings().Font(records::FontRole::kDialog);
+    return platform::MakeFont(
+        platform::LogicalFont{std::string(font.face), font.height, font.weight});
+}
+
+// Names -------------------------------------------------------------------------------------
+
+CNameEntryDialog::CNameEntryDialog(int templateId, QWidget* parent)
+    : platform::TemplateDialog(templateId, Parent(parent)) {}
+
+void CNameEntryDialog::DoDataExchange(platform::DataExchange& exchange) {
+    exchange.Text(kIdcFirstName, m_name);
+}
+
+void CNameEntryDialog::OnInitDialog() {
+    Prepare(*this);
+    const std::string text = ItemText(kIdcFirstName);
+    EnableItem(platform::kIdOk, !text.empty() && !BeginsWithBlank(text));
+}
+
+bool CNameEntryDialog::OnCommand(int id, int notification) {
+    if (id == kIdcFirstName && notification == platform::kNotifyEditChange) {
+        const std::string text = ItemText(kIdcFirstName);
+        EnableItem(platform::kIdOk, !text.empty() && !BeginsWithBlank(text));
+        return true;
+    }
+    return platform::TemplateDialog::OnCommand(id, notification);
+}
+
+void CNameEntryDialog::OnOK() {
+    const std::string text = ItemText(kIdcFirstName);
+    if (text.empty() || BeginsWithBlank(text)) {
+        shell::MessageBoxFromId(kIdsNameTooShort);
+        if (QWidget* entry = Item(kIdcFirstName)) entry->setFocus();
+        return;
+    }
+    platform::TemplateDialog::OnOK();
+}
+
+CManagerEntry::CManagerEntry(QWidget* parent) : CNameEntryDialog(kIddManagerEntry, parent) {}
+
+CTeacherEntry::CTeacherEntry(QWidget* parent) : CNameEntryDialog(kIddTeacherEntry, parent) {}
+
+// Passwords ---------------------------------------------------------------------------------
+
+CPasswordEntryDialog::CPasswordEntryDialog(int templateId, QWidget* parent)
+    : platform::TemplateDialog(templateId, Parent(parent)) {}
+
+void CPasswordEntryDialog::DoDataExchange(platform::DataExchange& exchange) {
+    exchange.Text(kIdcPassword, m_password);
+}
+
+void CPasswordEntryDialog::OnInitDialog() {
+    Prepare(*this);
+    EnableItem(platform::kIdOk, true);
+}
+
+CManagerPassword::CManagerPassword(const std::string& managerName, QWidget* parent)
+    : CPasswordEntryDialog(kIddManagerPassword, parent), m_managerName(managerName) {}
+
+void CManagerPassword::OnInitDialog() {
+    std::string prompt = shell::LoadPlainString(kIdsManagerPasswordPrompt);
+    shell::SetPlaceholders(m_managerName);
+    shell::FillPlaceholders(prompt);
+    SetItemText(kIdcText1, prompt);
+    CPasswordEntryDialog::OnInitDialog();
+}
+
+CClassPassword::CClassPassword(QWidget* parent) : CPasswordEntryDialog(kIddClassPassword, parent) {}
+
+CNewPasswordDialog::CNewPasswordDialog(int templateId, QWidget* parent)
+    : platform::TemplateDialog(templateId, Parent(parent)) {}
+
+void CNewPasswordDialog::DoDataExchange(platform::DataExchange& exchange) {
+    exchange.Text(kIdcPassword, m_password);
+    exchange.Check(kIdcNoPassword, m_noPassword);
+}
+
+void CNewPasswordDialog::OnInitDialog() {
+    Prepare(*this);
+    UpdateOk();
+}
+
+void CNewPasswordDialog::UpdateOk() {
+    const std::string text = ItemText(kIdcPassword);
+    const bool typed =
+        static_cast<int>(text.size()) >= kNewPasswordMinimum && !BeginsWithBlank(text);
+    EnableItem(platform::kIdOk, typed || platform::IsControlChecked(Item(kIdcNoPassword)));
+}
+
+bool CNewPasswordDialog::OnCommand(int id, int notification) {
+    if (id == kIdcPassword && notification == platform::kNotifyEditChange) {
+        // Typing a password takes back "Don't require password."; emptying the entry for the
+        // check does not.
+        if (!m_emptying) platform::SetControlChecked(Item(kIdcNoPassword), false);
+        UpdateOk();
+        return true;
+    }
+    if (id == kIdcNoPassword && notification == platform::kNotifyClicked) {
+        if (platform::IsControlChecked(Item(kIdcNoPassword))) {
+            m_emptying = true;
+            SetItemText(kIdcPassword, "");
+            m_emptying = false;
+            if (QWidget* entry = Item(kIdcPassword)) entry->setFocus();
+        }
+        UpdateOk();
+        return true;
+    }
+    return platform::TemplateDialog::OnCommand(id, notification);
+}
+
+CManagerNewPassword::CManagerNewPassword(QWidget* parent)
+    : CNewPasswordDialog(kIddManagerNewPassword, parent) {}
+
+CClassNewPassword::CClassNewPassword(QWidget* parent)
+    : CNewPasswordDialog(kIddClassNewPassword, parent) {}
+
+CPasswordVerifyDialog::CPasswordVerifyDialog(int templateId, QWidget* parent)
+    : platform::TemplateDialog(templateId, Parent(parent)) {}
+
+void CPasswordVerifyDialog::DoDataExchange(platform::DataExchange& exchange) {
+    exchange.Text(kIdcPassword, m_password);
+}
+
+void CPasswordVerifyDialog::OnInitDialog() {
+    Prepare(*this);
+    UpdateOk();
+}
+
+void CPasswordVerifyDialog::UpdateOk() {
+    const std::string text = ItemText(kIdcPassword);
+    EnableItem(platform::kIdOk,
+               static_cast<int>(text.size()) >= kVerifyMinimum && !BeginsWithBlank(text));
+}
+
+bool CPasswordVerifyDialog::OnCommand(int id, int notification) {
+    if (id == kIdcPassword && notification == platform::kNotifyEditChange) {
+        UpdateOk();
+        return true;
+    }
+    return platform::TemplateDialog::OnCommand(id, notification);
+}
+
+CManagerPasswordVerify::CManagerPasswordVerify(QWidget* parent)
+    : CPasswordVerifyDialog(kIddManagerPasswordVerify, parent) {}
+
+CClassPasswordVerify::CClassPasswordVerify(QWidget* parent)
+    : CPasswordVerifyDialog(kIddClassPasswordVerify, parent) {}
+
+// The access key ------------------------------------------------------------------------------
+
+std::string AccessKeyText(int shift, int ctrl, int alt, int letter) {
+    std::string text;
+    if (shift) text += shell::LoadPlainString(kIdsKeyShift) + kKeySeparator;
+    if (ctrl) text += shell::LoadPlainString(kIdsKeyControl) + kKeySeparator;
+    if (alt) text += shell::LoadPlainString(kIdsKeyAlt) + kKeySeparator;
+    text += static_cast<char>(letter);
+    return text;
+}
+
+CAccessKey::CAccessKey(QWidget* parent) : platform::TemplateDialog(kIddAccessKey, Parent(parent)) {}
+
+void CAccessKey::OnInitDialog() {
+    Prepare(*this);
+    ShowKey();
+}
+
+void CAccessKey::ShowKey() {
+    const records::WorkstationValues& key = records::ManagementSettings().m_workstation;
+    SetItemText(kIdcAccessKeyText,
+                AccessKeyText(key.accShift, key.accCtrl, key.accAlt, key.accChar));
+}
+
+bool CAccessKey::OnCommand(int id, int notification) {
+    if (id == kIdcChangeAccessKey && notification == platform::kNotifyClicked) {
+        Change();
+        return true;
+    }
+    return platform::TemplateDialog::OnCommand(id, notification);
+}
+
+void CAccessKey::Change() {
+    records::WorkstationValues& key = records::ManagementSettings().m_workstation;
+    CSetAccessKey dialog(this);
+    dialog.m_shift = key.accShift;
+    dialog.m_ctrl = key.accCtrl;
+    dialog.m_alt = key.accAlt;
+    dialog.m_key = std::string(1, static_cast<char>(key.accChar));
+    dialog.m_choice = key.accAlt == 0 ? 0 : (key.accShift == 1 ? 1 : 2);
+    if (dialog.DoModal() != platform::kIdOk) return;
+    key.accShift = dialog.m_shift != 0 ? 1 : 0;
+    key.accCtrl = dialog.m_ctrl != 0 ? 1 : 0;
+    key.accAlt = dialog.m_alt != 0 ? 1 : 0;
+    key.accChar = static_cast<unsigned char>(dialog.m_key.front());
+    ReportManagementSave(SaveWorkstation(), "mgr access key", shell::kMessageOk);
+    ShowKey();
+}
+
+CSetAccessKey::CSetAccessKey(QWidget* parent)
+    : platform::TemplateDialog(kIddSetAccessKey, Parent(parent)) {}
+
+void CSetAccessKey::DoDataExchange(platform::DataExchange& exchange) {
+    exchange.Text(kIdcAccessKeyLetter, m_key);
+    exchange.Radio(kIdcShiftCtrl, m_choice);
+}
+
+void CSetAccessKey::OnInitDialog() {
+    Prepare(*this);
+    UpdateOk();
+}
+
+void CSetAccessKey::UpdateOk() {
+    const std::string text = ItemText(kIdcAccessKeyLetter);
+    EnableItem(platform::kIdOk, !text.empty() && text.front() >= 'A' && text.front() <= 'Z');
+}
+
+bool CSetAccessKey::OnCommand(int id, int notification) {
+    if (id == kIdcAccessKeyLetter && notification == platform::kNotifyEditChange) {
+        UpdateOk();
+        return true;
+    }
+    // A choice sets the three modifiers; without one they stay as they were given.
+    struct Modifiers {
+        int id, shift, ctrl, alt;
+    };
+    constexpr Modifiers kChoices[] = {
+        {kIdcShiftCtrl, 1, 1, 0}, {kIdcShiftCtrlAlt, 1, 1, 1}, {kIdcCtrlAlt, 0, 1, 1}};
+    for (const Modifiers& choice : kChoices) {
+        if (id == choice.id && notification == platform::kNotifyClicked) {
+            m_shift = choice.shift;
+            m_ctrl = choice.ctrl;
+            m_alt = choice.alt;
+            return true;
+        }
+    }
+    return platform::TemplateDialog::OnCommand(id, notification);
+}
+
+}  // namespace management
