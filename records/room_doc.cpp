@@ -145,6 +145,10 @@ void CRoomDoc::WriteTagged(Archive& archive) {
 }
 
 int CRoomDoc::Load(const std::string& path) {
+    // A class file that is there but empty is unusable, as an empty record is.
+    if (const auto status = platform::GetFileStatus(path);
+        status && !status->isDirectory && status->size == 0)
+        return -1;
     return LoadTaggedFile(path, [this](Archive& archive) { Serialize(archive); }).result;
 }
 

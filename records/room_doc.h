@@ -66,8 +66,9 @@ class CRoomDoc {
     void WriteTagged(Archive& archive);
 
     // Reads path over the values in memory (keys missing from the file keep theirs): 0, 38,
-    // or the system code of a failed open (-1 when there is none); a failed open leaves the
-    // class as it was.
+    // -1 for a file that is there but empty, or the system code of a failed open (-1 when
+    // there is none); a failed
+    // open leaves the class as it was.
     int Load(const std::string& path);
     // Writes folder + fileName through its side file. With an empty fileName, creates a new
     // class file in folder instead (CreateNewFile) and gives its name in fileName; the class

@@ -49,7 +49,7 @@ class DataFoldersTest : public ::testing::Test {
     std::string m_program;
     std::string m_remote;
     std::string m_previousHome;
-    CurrentClassNames m_class{"Room One", "ROOM1.DXR"};
+    CurrentClassNames m_class{"Room One", "ROOM1.dxm"};
 };
 
 struct KindCase {
