@@ -1,6 +1,7 @@
 #include "management/manage/manager_dialogs.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 #include "management/manage/manage_ids.h"
@@ -26,12 +27,17 @@ constexpr const char* kKeySeparator = " - ";
 
 bool BeginsWithBlank(const std::string& text) { return !text.empty() && text.front() == ' '; }
 
-// Centres the dialog on the screen and gives its controls the dialog font.
-void Prepare(platform::TemplateDialog& dialog) {
+// Centres the dialog on the screen and gives its controls the dialog font; the entry starts
+// with the focus and its text selected, so that what is typed replaces it.
+void Prepare(platform::TemplateDialog& dialog, int entryId) {
     dialog.SetControlsFont(ManagementDialogFont());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         dialog.move(area.center() - dialog.rect().center());
+    }
+    if (auto* entry = qobject_cast<QLineEdit*>(dialog.Item(entryId))) {
+        entry->setFocus();
+        entry->selectAll();
     }
 }
 
@@ -55,7 +61,7 @@ void CNameEntryDialog::DoDataExchange(platform::DataExchange& exchange) {
 }
 
 void CNameEntryDialog::OnInitDialog() {
-    Prepare(*this);
+    Prepare(*this, kIdcFirstName);
     const std::string text = ItemText(kIdcFirstName);
     EnableItem(platform::kIdOk, !text.empty() && !BeginsWithBlank(text));
 }
@@ -93,7 +99,7 @@ void CPasswordEntryDialog::DoDataExchange(platform::DataExchange& exchange) {
 }
 
 void CPasswordEntryDialog::OnInitDialog() {
-    Prepare(*this);
+    Prepare(*this, kIdcPassword);
     EnableItem(platform::kIdOk, true);
 }
 
@@ -119,7 +125,7 @@ void CNewPasswordDialog::DoDataExchange(platform::DataExchange& exchange) {
 }
 
 void CNewPasswordDialog::OnInitDialog() {
-    Prepare(*this);
+    Prepare(*this, kIdcPassword);
     UpdateOk();
 }
 
@@ -165,7 +171,7 @@ void CPasswordVerifyDialog::DoDataExchange(platform::DataExchange& exchange) {
 }
 
 void CPasswordVerifyDialog::OnInitDialog() {
-    Prepare(*this);
+    Prepare(*this, kIdcPassword);
     UpdateOk();
 }
 
@@ -203,7 +209,7 @@ std::string AccessKeyText(int shift, int ctrl, int alt, int letter) {
 CAccessKey::CAccessKey(QWidget* parent) : platform::TemplateDialog(kIddAccessKey, Parent(parent)) {}
 
 void CAccessKey::OnInitDialog() {
-    Prepare(*this);
+    Prepare(*this, 0);
     ShowKey();
 }
 
@@ -247,7 +253,7 @@ void CSetAccessKey::DoDataExchange(platform::DataExchange& exchange) {
 }
 
 void CSetAccessKey::OnInitDialog() {
-    Prepare(*this);
+    Prepare(*this, kIdcAccessKeyLetter);
     UpdateOk();
 }
 

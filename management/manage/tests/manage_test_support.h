@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +67,42 @@ inline void RegisterStandInRosters() {
             id, id, [](int screenId) { return std::make_unique<StandInRoster>(screenId); });
     }
 }
+
+// Watches what modals the program shows (a message box's default button among it) and
+// passes them on to the hook installed before it (the test's script).
+class ModalSpy final : public platform::ModalHook {
+  public:
+    ModalSpy() : m_previous(platform::InstallModalHook(this)) {}
+    ~ModalSpy() override { platform::InstallModalHook(m_previous); }
+    ModalSpy(const ModalSpy&) = delete;
+    ModalSpy& operator=(const ModalSpy&) = delete;
+
+    platform::ModalAnswer Answer(const platform::ModalRequest& request) override {
+        if (auto* box = qobject_cast<QMessageBox*>(request.widget)) {
+            const QPushButton* button = box->defaultButton();
+            defaults.push_back(button ? button->text().remove('&').toStdString() : "");
+        }
+        return m_previous->Answer(request);
+    }
+
+    // The default button of each message box, in order.
+    std::vector<std::string> defaults;
+
+  private:
+    platform::ModalHook* m_previous;
+};
+
+// A first screen with the Management button, shown while the access value says so.
+class StandInFirstScreen final : public shell::CTVCScreen {
+  protected:
+    void OnCreate() override {
+        static constexpr shell::ScreenItem kRows[] = {
+            {27, 348, 132, 376, 0, shell::kKindSimpleButton, 0, 0, 0, 26031, "", 0, 0, 3, ""},
+        };
+        BuildScreenItems(shell::ScreenTable(kRows), nullptr);
+        if (records::ManagementSettings().m_workstation.accShow != 1) HideItem(26031, this);
+    }
+};
 
 inline std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
