@@ -367,6 +367,16 @@ void CManageClassLogonScr::OnCreate() {
     EnableItem(kIdcOpenClass, false, this);
 }
 
+bool CManageClassLogonScr::OnCommand(const platform::Command& command) {
+    // New Class goes to the view as File > New Class. (The screen base takes the button's ID
+    // for screens that ignore it, so it is caught before the bindings.)
+    if (command.id == kIdcNewClass) {
+        PostToView(kCmdNewClass);
+        return true;
+    }
+    return shell::CTVCScreen::OnCommand(command);
+}
+
 QWidget* CManageClassLogonScr::List() const {
     return FindItemById(kIdcClassList, const_cast<CManageClassLogonScr*>(this));
 }

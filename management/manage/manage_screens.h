@@ -63,6 +63,7 @@ class CManageClassLogonScr final : public shell::CTVCScreen {
 
   protected:
     void OnCreate() override;
+    bool OnCommand(const platform::Command& command) override;
 
   private:
     void Select(int line);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -91,6 +92,54 @@ class ModalSpy final : public platform::ModalHook {
   private:
     platform::ModalHook* m_previous;
 };
+
+// Acts on each showing of one dialog as a user would (through the function, which may look
+// at it, click and type); every other modal goes on to the hook installed before it.
+class DialogUser final : public platform::ModalHook {
+  public:
+    DialogUser(int dialogId, std::function<void(QDialog&)> act)
+        : m_dialogId(dialogId),
+          m_act(std::move(act)),
+          m_previous(platform::InstallModalHook(this)) {}
+    ~DialogUser() override { platform::InstallModalHook(m_previous); }
+    DialogUser(const DialogUser&) = delete;
+    DialogUser& operator=(const DialogUser&) = delete;
+
+    platform::ModalAnswer Answer(const platform::ModalRequest& request) override {
+        auto* dialog = qobject_cast<QDialog*>(request.widget);
+        if (request.dialogId != m_dialogId || !dialog) return m_previous->Answer(request);
+        ++shows;
+        int result = platform::kIdCancel;
+        bool ended = false;
+        const auto connection = QObject::connect(dialog, &QDialog::finished, dialog, [&](int r) {
+            result = r;
+            ended = true;
+        });
+        dialog->show();
+        m_act(*dialog);
+        QObject::disconnect(connection);
+        if (!ended) {
+            ADD_FAILURE() << "dialog " << m_dialogId << " is still open after its user";
+            dialog->done(platform::kIdCancel);
+        }
+        return {result, {}};
+    }
+
+    int shows = 0;
+
+  private:
+    int m_dialogId;
+    std::function<void(QDialog&)> m_act;
+    platform::ModalHook* m_previous;
+};
+
+// Clicks the dialog's control, as the user does.
+inline void ClickIn(QDialog& dialog, int id) {
+    QWidget* control = platform::FindItemById(&dialog, id);
+    ASSERT_NE(control, nullptr) << id;
+    ASSERT_TRUE(control->isEnabled()) << id << " is disabled";
+    QTest::mouseClick(control, Qt::LeftButton);
+}
 
 // A first screen with the Management button, shown while the access value says so.
 class StandInFirstScreen final : public shell::CTVCScreen {
