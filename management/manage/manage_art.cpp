@@ -161,6 +161,7 @@ QImage ClassChoiceCard(QSize size) {
     return image;
 }
 
+// The movie button: a play mark in the room at the left that its caption leaves.
 QImage MovieButton(QSize size) {
     QImage image = resources::NewPicture(size);
     QPainter painter(&image);
@@ -168,9 +169,9 @@ QImage MovieButton(QSize size) {
     DrawFace(painter, Inner(size), look::kPanel, look::kDesktop, look::kPanelFrame);
     const qreal h = size.height();
     QPainterPath play;
-    play.moveTo(size.width() - h * 0.75, h * 0.28);
-    play.lineTo(size.width() - h * 0.75, h * 0.72);
-    play.lineTo(size.width() - h * 0.35, h * 0.5);
+    play.moveTo(11, h * 0.26);
+    play.lineTo(11, h * 0.74);
+    play.lineTo(11 + h * 0.45, h * 0.5);
     play.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(look::kAccent);
@@ -237,7 +238,8 @@ void RegisterManagePictures() {
         resources::RegisterPicture(kPictureClassChoiceCard + 1,
                                    [] { return ClassChoiceCard(kCardSize); });
     }
-    RegisterFacesUnlessDrawn("IDB_BUTTONMOVIETEXT", [] { return MovieButton({210, 26}); });
+    // One size that the movie button's places on both displays show whole.
+    RegisterFacesUnlessDrawn("IDB_BUTTONMOVIETEXT", [] { return MovieButton({191, 23}); });
     RegisterFacesUnlessDrawn("IDB_IBUTTON", [] { return InfoButton({28, 24}); });
 }
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <array>
 
 #include "management/manage/class_commands.h"
 #include "management/manage/manage_art.h"
@@ -65,6 +66,13 @@ constexpr int kKeySpace = 32;
 
 constexpr int kModeGeneralManager = 1;
 
+// Talking texts that take the font the screen gives them: the texts of General Management on
+// the 640 x 480 display, whose places hold them only in a smaller font (the second one made
+// taller, down to the buttons), and the check pictures' labels.
+constexpr int kOwnFont = 3;
+constexpr int kSmallTextPixels = 15;
+constexpr int kLabelPixels = 14;
+
 // clang-format off
 // Rows: rectangle, origin, kind, value A, tip (spoken), value B, control ID, text, hidden,
 // parameters 1 and 2, bitmap name.
@@ -100,8 +108,8 @@ constexpr ScreenItem kGeneralSmall[] = {
     {592, 32, 632, 58, 0, kKindBitmap, 0, kIdsWebTip, 0, kCmdConnectToWww, "", 0, 0, 1, "IDB_WEBA"},
     {55, 31, 581, 429, 1, kKindContainer, 0, 0, 0, kIdcManageContainer, "", 0, 0, 0, ""},
     {155, 45, 554, 112, 0, kKindPicture, kPictureManagementTitle, 0, 0, 0, "", 0, 0, 0, ""},
-    {81, 179, 555, 277, 0, kKindText, kIdsGeneralManagementWelcome, kIdsRightClickReads, 0, kIdcManageText1, "", 0, 0, 2, ""},
-    {81, 278, 555, 300, 0, kKindText, 0, kIdsRightClickReads, 0, kIdcManageText2, "", 0, 0, 2, ""},
+    {81, 179, 555, 277, 0, kKindText, kIdsGeneralManagementWelcome, kIdsRightClickReads, 0, kIdcManageText1, "", 0, 0, kOwnFont, ""},
+    {81, 278, 555, 318, 0, kKindText, 0, kIdsRightClickReads, 0, kIdcManageText2, "", 0, 0, kOwnFont, ""},
     {70, 395, 261, 420, 0, kKindMovie, 0, kIdsPlaysIntroductionMovie, kIdsIntroductionMovie, kIdcManageMovie, kMovieFile, 0, 0, 4, "IDB_BUTTONMOVIETEXT"},
     {335, 402, 426, 420, 0, kKindBitmap, 0, kIdsCloseGeneralManagementTip, 0, kCmdExitGeneralManagement, "", 0, 0, 1, "IDB_CLOSEGENERAL"},
     {435, 402, 526, 420, 0, kKindBitmap, 0, kIdsExitManagementTip, 0, kCmdExitManagement, "", 0, 0, 1, "IDB_EXITMANAGE"},
@@ -193,6 +201,19 @@ QFont ListFont() {
         platform::LogicalFont{std::string(font.face), font.height, font.weight});
 }
 
+// The captions of a screen's buttons, one size for all of them (the largest that the widest
+// caption of the management screens allows).
+constexpr int kButtonPixelsSmall = 14;
+constexpr int kButtonPixelsLarge = 16;
+
+void SetButtonFonts(const shell::CTVCScreen& screen) {
+    const QFont font = platform::MakeFont(platform::LogicalFont{
+        "Arial", -(shell::IsLargeScreen() ? kButtonPixelsLarge : kButtonPixelsSmall)});
+    for (const QPointer<QWidget>& button : screen.List(shell::CTVCScreen::kListSimpleButton)) {
+        if (button) button->setFont(font);
+    }
+}
+
 void PostToView(int command) {
     if (shell::CDravimoxView* view = View()) platform::PostCommand(view, command);
 }
@@ -219,6 +240,7 @@ CManageScr::CManageScr() {
 
 void CManageScr::OnCreate() {
     BuildScreenItems(Choose(kEntrySmall, kEntryLarge), nullptr);
+    SetButtonFonts(*this);
     shell::LevelChartChoice().fill(shell::kLevelChartChosen);
 }
 
@@ -267,6 +289,17 @@ CManageGenScr::~CManageGenScr() {
 void CManageGenScr::OnCreate() {
     BuildScreenItems(
         shell::IsLargeScreen() ? ScreenTable(kGeneralLarge) : ScreenTable(kGeneralSmall), nullptr);
+    SetButtonFonts(*this);
+    const bool large = shell::IsLargeScreen();
+    using Ids = std::array<int, 2>;
+    const Ids texts =
+        large ? Ids{kIdcManageText3, kIdcManageText4} : Ids{kIdcManageText1, kIdcManageText2};
+    for (const int id : texts) {
+        if (QWidget* text = FindItemById(id)) {
+            text->setFont(platform::MakeFont(
+                platform::LogicalFont{"Arial", -(large ? kLabelPixels : kSmallTextPixels)}));
+        }
+    }
     const std::string& manager = records::ManagementSettings().m_workstation.manager;
     if (shell::CBitmapTextButton* button = FindBitmapButton(kNameButton)) {
         button->SetTexts(shell::LoadPlainString(kIdsManagerCaptionStart) + manager,
@@ -355,6 +388,7 @@ CManageClassLogonScr::CManageClassLogonScr(int mode) : m_mode(mode) {
 
 void CManageClassLogonScr::OnCreate() {
     BuildScreenItems(Choose(kClassLogonSmall, kClassLogonLarge), nullptr);
+    SetButtonFonts(*this);
     if (auto* list = qobject_cast<QListWidget*>(List())) {
         list->setFont(ListFont());
         // Every notification of the list (a click or a double click that changes the

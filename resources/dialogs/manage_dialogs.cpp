@@ -53,15 +53,16 @@ constexpr auto kSmallButtons =
     Part(ControlTemplate{ControlKind::kDefPushButton, kIdOk, "OK", 102, 100, 45, 15},
          ControlTemplate{ControlKind::kPushButton, kIdCancel, "Cancel", 27, 100, 45, 15});
 
-constexpr ControlTemplate Prompt(std::string_view text, int height) {
-    return {ControlKind::kStatic, kIdcText1, text, 24, 15, 125, height};
+// The prompt above the entry at y 45, three lines of the dialog font high.
+constexpr ControlTemplate Prompt(std::string_view text) {
+    return {ControlKind::kStatic, kIdcText1, text, 24, 12, 125, 30};
 }
 constexpr ControlTemplate PasswordEntry(int y) {
     return {ControlKind::kEdit,       kIdcPasswordEntry, "", 27, y, 120, 14,
             platform::kStylePassword, kPasswordLimit};
 }
 constexpr ControlTemplate kNoPassword{
-    ControlKind::kCheckBox, kIdcNoPasswordCheck, "Don't require password.", 40, 73, 94, 10};
+    ControlKind::kCheckBox, kIdcNoPasswordCheck, "Don't require password.", 27, 73, 120, 10};
 
 constexpr auto kManagerEntry = Part(
     ControlTemplate{
@@ -73,15 +74,16 @@ constexpr auto kManagerEntry = Part(
     ControlTemplate{ControlKind::kPushButton, kIdCancel, "Cancel", 10, 122, 50, 16});
 
 // The prompt is written when the dialog opens.
-constexpr auto kManagerPassword = Join(Part(Prompt("", 35), PasswordEntry(55)), kSmallButtons);
+constexpr auto kManagerPassword = Join(
+    Part(ControlTemplate{ControlKind::kStatic, kIdcText1, "", 24, 15, 125, 35}, PasswordEntry(55)),
+    kSmallButtons);
 constexpr auto kManagerNewPassword =
     Join(Part(Prompt("Enter a password which will be required to access General Management (4 "
-                     "to 8 letters).",
-                     25),
+                     "to 8 letters)."),
               PasswordEntry(45), kNoPassword),
          kSmallButtons);
 constexpr auto kPasswordVerify =
-    Join(Part(Prompt("Verify the password by entering it a second time.", 25), PasswordEntry(45)),
+    Join(Part(Prompt("Verify the password by entering it a second time."), PasswordEntry(45)),
          kSmallButtons);
 
 constexpr auto kTeacherEntry = Join(
@@ -90,12 +92,11 @@ constexpr auto kTeacherEntry = Join(
          ControlTemplate{ControlKind::kEdit, kIdcNameEntry, "", 27, 59, 120, 14, 0, kNameLimit}),
     kSmallButtons);
 constexpr auto kClassPassword =
-    Join(Part(Prompt("A password is needed to access this class. Enter password now.", 25),
+    Join(Part(Prompt("A password is needed to access this class. Enter password now."),
               PasswordEntry(45)),
          kSmallButtons);
 constexpr auto kClassNewPassword = Join(
-    Part(Prompt("Enter a password to protect this class record. Must be 4 to 8 characters long.",
-                25),
+    Part(Prompt("Enter a password to protect this class record. Must be 4 to 8 characters long."),
          PasswordEntry(45), kNoPassword),
     kSmallButtons);
 
@@ -111,7 +112,7 @@ constexpr auto kAccessKey =
 
 constexpr auto kSetAccessKey = Part(
     ControlTemplate{ControlKind::kStatic, kIdcText1,
-                    "Choose at least one modifier and enter an alphabetic key.", 10, 8, 179, 18},
+                    "Choose at least one modifier and enter an alphabetic key.", 10, 6, 179, 22},
     ControlTemplate{ControlKind::kGroupBox, 0, "Modifiers", 10, 30, 104, 68},
     ControlTemplate{ControlKind::kRadioButton, kIdcShiftCtrl, "SHIFT-CTRL", 20, 44, 88, 12,
                     platform::kStyleGroup},
@@ -145,8 +146,8 @@ constexpr auto kClassListChoose =
     ClassList("Pick the class that the student belongs to:", "OK", 110, "Cancel");
 
 constexpr auto StudentList(std::string_view prompt, std::string_view action, unsigned selection) {
-    return Part(ControlTemplate{ControlKind::kStatic, kIdcText2, "Current Class:", 15, 4, 52, 10},
-                ControlTemplate{ControlKind::kStatic, kIdcClassText, "", 68, 4, 132, 10,
+    return Part(ControlTemplate{ControlKind::kStatic, kIdcText2, "Current Class:", 15, 4, 62, 10},
+                ControlTemplate{ControlKind::kStatic, kIdcClassText, "", 78, 4, 122, 10,
                                 platform::kStyleNoPrefix},
                 ListPrompt(prompt, 18),
                 ControlTemplate{ControlKind::kListBox, kIdcNameList, "", 15, 30, 109, 114,
