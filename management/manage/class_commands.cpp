@@ -1,6 +1,5 @@
 #include "management/manage/class_commands.h"
 
-#include "management/manage/manage_ids.h"
 #include "management/manage/manage_screens.h"
 #include "management/manage/manage_support.h"
 #include "management/manage/manager_dialogs.h"

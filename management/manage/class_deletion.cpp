@@ -19,7 +19,7 @@ void RemoveSideFiles(const std::string& path) {
     platform::RemoveFile(records::MakeSideFileName(side));
 }
 
-bool RemoveRecordFiles(const std::string& path) {
+bool DeleteRecordFiles(const std::string& path) {
     const bool removed = platform::RemoveFile(path);
     RemoveSideFiles(path);
     return removed;
@@ -38,13 +38,13 @@ ClassDeletion DeleteClassFiles(const std::string& managementFolder, const std::s
     if (!platform::DirectoryExists(folder)) return deletion;
     for (const platform::FoundFile& found : platform::FindFiles(folder, kRecordPattern)) {
         if (found.isDirectory || found.isHidden) continue;
-        if (!RemoveRecordFiles(platform::JoinPath(folder, found.name))) ++deletion.failures;
+        if (!DeleteRecordFiles(platform::JoinPath(folder, found.name))) ++deletion.failures;
     }
     for (const char* index : kClassIndexes) {
         const std::string path =
             platform::ResolveCaseInsensitive(platform::JoinPath(folder, index));
         if (!platform::FileExists(path)) continue;
-        if (!RemoveRecordFiles(path)) ++deletion.failures;
+        if (!DeleteRecordFiles(path)) ++deletion.failures;
     }
     // A folder that still holds other files stays.
     platform::RemoveDirectory(folder);

@@ -13,7 +13,7 @@ void RemoveSideFiles(const std::string& path);
 
 // A record file and its two side files; true when the record file itself is gone (its side
 // files may stay).
-bool RemoveRecordFiles(const std::string& path);
+bool DeleteRecordFiles(const std::string& path);
 
 struct ClassDeletion {
     bool classFileRemoved = false;  // false: nothing else was touched

@@ -1,7 +1,6 @@
 #include "management/manage/list_dialogs.h"
 
 #include "management/manage/class_deletion.h"
-#include "management/manage/manage_ids.h"
 #include "management/manage/manage_support.h"
 #include "platform/core/filesystem.h"
 #include "platform/ui/controls.h"
@@ -233,7 +232,7 @@ void CStudentList::DeleteSelectedRecords() {
                                      Text(kIdsDeleteRecordEnd);
         if (!AskYesNoDefaultNo(question)) continue;
         confirmed = true;
-        RemoveRecordFiles(RecordPath(line));
+        DeleteRecordFiles(RecordPath(line));
     }
     if (confirmed) FillList();
 }

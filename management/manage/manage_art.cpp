@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "management/startup/startup_art.h"
 #include "platform/ui/font.h"
 #include "resources/pictures/pictures.h"
 #include "shell/dialogs/program_art.h"
@@ -18,7 +19,6 @@ namespace look = shell::look;
 constexpr QSize kTitleSize{399, 67};
 constexpr QSize kSmallPictureButton{91, 18};
 constexpr QSize kCheckBoxSize{24, 22};
-constexpr QSize kCardSize{518, 396};
 
 QFont Face(int pixels, int weight = 400) {
     return platform::MakeFont(platform::LogicalFont{"Arial", -pixels, weight});
@@ -145,61 +145,6 @@ QImage CheckBox(bool checked) {
     return image;
 }
 
-// The card behind the class choice: a light panel with a band for the prompt and one for the
-// buttons.
-QImage ClassChoiceCard(QSize size) {
-    QImage image = resources::NewPicture(size);
-    QPainter painter(&image);
-    Smooth(painter);
-    painter.setPen(QPen(look::kPanelFrame, 1.5));
-    painter.setBrush(look::kPanel);
-    painter.drawRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 14, 14);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(look::kDesktop.lighter(115));
-    painter.drawRoundedRect(QRectF(170, 28, size.width() - 186, 80), 10, 10);
-    painter.drawRoundedRect(QRectF(368, 236, 120, 126), 10, 10);
-    return image;
-}
-
-// The movie button: a play mark in the room at the left that its caption leaves.
-QImage MovieButton(QSize size) {
-    QImage image = resources::NewPicture(size);
-    QPainter painter(&image);
-    Smooth(painter);
-    DrawFace(painter, Inner(size), look::kPanel, look::kDesktop, look::kPanelFrame);
-    const qreal h = size.height();
-    QPainterPath play;
-    play.moveTo(11, h * 0.26);
-    play.lineTo(11, h * 0.74);
-    play.lineTo(11 + h * 0.45, h * 0.5);
-    play.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(look::kAccent);
-    painter.drawPath(play);
-    return image;
-}
-
-QImage InfoButton(QSize size) {
-    QImage image = resources::NewPicture(size);
-    QPainter painter(&image);
-    Smooth(painter);
-    const qreal edge = std::min(size.width(), size.height()) - 2;
-    const QRectF circle((size.width() - edge) / 2.0, (size.height() - edge) / 2.0, edge, edge);
-    painter.setPen(QPen(look::kAccent.darker(130), 1));
-    painter.setBrush(look::kAccent);
-    painter.drawEllipse(circle);
-    painter.setPen(Qt::white);
-    painter.setFont(platform::MakeFont(platform::LogicalFont{"Times New Roman", -18, 700, true}));
-    painter.drawText(circle, Qt::AlignCenter, QStringLiteral("i"));
-    return image;
-}
-
-// A face by name, unless another folder has drawn it already.
-void RegisterFacesUnlessDrawn(const char* name, resources::PictureSource source) {
-    if (!resources::HasPictureByName(std::string(name) + "U"))
-        resources::RegisterButtonFacesByName(name, std::move(source));
-}
-
 }  // namespace
 
 QImage ManagementTitle(QSize size) { return Title(size); }
@@ -232,15 +177,8 @@ void RegisterManagePictures() {
         resources::RegisterPictureByName(name + "U", [checked] { return CheckBox(checked); });
         resources::RegisterPictureByName(name + "D", [checked] { return CheckBox(checked); });
     }
-    if (!resources::HasPicture(kPictureClassChoiceCard)) {
-        resources::RegisterPicture(kPictureClassChoiceCard,
-                                   [] { return ClassChoiceCard(kCardSize); });
-        resources::RegisterPicture(kPictureClassChoiceCard + 1,
-                                   [] { return ClassChoiceCard(kCardSize); });
-    }
-    // One size that the movie button's places on both displays show whole.
-    RegisterFacesUnlessDrawn("IDB_BUTTONMOVIETEXT", [] { return MovieButton({191, 23}); });
-    RegisterFacesUnlessDrawn("IDB_IBUTTON", [] { return InfoButton({28, 24}); });
+    // The class choice's card, the movie button and the i-button are the start-up screens'.
+    RegisterStartupPictures();
 }
 
 }  // namespace management

@@ -1,8 +1,7 @@
 // The pictures of the management screens, drawn from simple shapes in the program's colours:
 // the management title (679), the exit and close pictures, the name and activity buttons of
-// General Management at both display sizes, and the check pictures; and, where the start-up
-// screens have not drawn them, the class choice's card (497), the movie button and the
-// i-button.
+// General Management at both display sizes, and the check pictures. The class choice's card
+// (497), the movie button and the i-button are those of the start-up screens.
 #pragma once
 
 #include <QImage>
@@ -11,7 +10,6 @@
 namespace management {
 
 inline constexpr int kPictureManagementTitle = 679;
-inline constexpr int kPictureClassChoiceCard = 497;
 
 // Registers the pictures with the picture registry. Safe to call more than once.
 void RegisterManagePictures();

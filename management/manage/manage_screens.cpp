@@ -9,9 +9,9 @@
 
 #include "management/manage/class_commands.h"
 #include "management/manage/manage_art.h"
-#include "management/manage/manage_ids.h"
 #include "management/manage/manage_support.h"
 #include "management/manage/manager_access.h"
+#include "management/startup/startup_art.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/font.h"
 #include "records/records_globals.h"
@@ -153,7 +153,7 @@ constexpr ScreenItem kGeneralLarge[] = {
 };
 
 constexpr ScreenItem kClassLogonSmall[] = {
-    {0, 0, 518, 396, 1, kKindOrigin, kPictureClassChoiceCard, 0, 0, kIdcManageContainer, "", 0, 0, 0, ""},
+    {0, 0, 518, 396, 1, kKindOrigin, kPictureChoiceCard, 0, 0, kIdcManageContainer, "", 0, 0, 0, ""},
     {182, 34, 499, 100, 0, kKindText, kIdsClassLogonWelcome, kIdsRightClickReads, 0, kIdcManageText1, "", 0, 1, 2, ""},
     {380, 246, 475, 274, 0, kKindButton, kIdsNewClassButton, 0, 0, kIdcNewClass, "", 0, 0, 3, ""},
     {380, 284, 475, 312, 0, kKindButton, kIdsOpenClassButton, kIdsOpensClass, 0, kIdcOpenClass, "", 0, 0, 3, ""},
@@ -161,7 +161,7 @@ constexpr ScreenItem kClassLogonSmall[] = {
     {60, 130, 350, 360, 0, kKindList, 0, 0, 0, kIdcClassList, "", 0, 0, 0, ""},
 };
 constexpr ScreenItem kClassLogonLarge[] = {
-    {0, 0, 518, 396, 1, kKindOrigin, kPictureClassChoiceCard, 0, 0, kIdcManageContainer, "", 0, 0, 0, ""},
+    {0, 0, 518, 396, 1, kKindOrigin, kPictureChoiceCard, 0, 0, kIdcManageContainer, "", 0, 0, 0, ""},
     {182, 34, 499, 100, 0, kKindText, kIdsClassLogonWelcome, kIdsRightClickReads, 0, kIdcManageText1, "", 0, 1, 2, ""},
     {380, 246, 475, 274, 0, kKindButton, kIdsNewClassButton, 0, 0, kIdcNewClass, "", 0, 0, 3, ""},
     {380, 284, 475, 312, 0, kKindButton, kIdsOpenClassButton, kIdsOpensClass, 0, kIdcOpenClass, "", 0, 0, 3, ""},

@@ -1,6 +1,5 @@
 #include "management/manage/manager_access.h"
 
-#include "management/manage/manage_ids.h"
 #include "management/manage/manage_support.h"
 #include "management/manage/manager_dialogs.h"
 #include "platform/core/errors.h"

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "management/manage/manage_ids.h"
 #include "management/manage/manage_support.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"

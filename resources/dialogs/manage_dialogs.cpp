@@ -22,12 +22,9 @@ constexpr int kIdOk = platform::kIdOk;
 constexpr int kIdCancel = platform::kIdCancel;
 constexpr unsigned kCaption = platform::kDialogCaption | platform::kDialogSystemMenu;
 
-// The name, the masked password entry, "Don't require password." and the class text, as the
-// record dialogs name them.
-constexpr int kIdcNameEntry = 25015;
-constexpr int kIdcPasswordEntry = 25130;
-constexpr int kIdcNoPasswordCheck = 25131;
-constexpr int kIdcClassText = 25003;
+// The name entry and the class text of the record lists.
+constexpr int kIdcNameEntry = kIdcFirstName;
+constexpr int kIdcClassText = kIdcText3;
 
 // Entries: names of at most 27 characters, passwords of at most 8.
 constexpr int kNameLimit = 27;
@@ -58,11 +55,11 @@ constexpr ControlTemplate Prompt(std::string_view text) {
     return {ControlKind::kStatic, kIdcText1, text, 24, 12, 125, 30};
 }
 constexpr ControlTemplate PasswordEntry(int y) {
-    return {ControlKind::kEdit,       kIdcPasswordEntry, "", 27, y, 120, 14,
+    return {ControlKind::kEdit,       kIdcPassword,  "", 27, y, 120, 14,
             platform::kStylePassword, kPasswordLimit};
 }
 constexpr ControlTemplate kNoPassword{
-    ControlKind::kCheckBox, kIdcNoPasswordCheck, "Don't require password.", 27, 73, 120, 10};
+    ControlKind::kCheckBox, kIdcNoPassword, "Don't require password.", 27, 73, 120, 10};
 
 constexpr auto kManagerEntry = Part(
     ControlTemplate{

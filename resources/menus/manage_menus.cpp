@@ -7,6 +7,7 @@
 
 #include "platform/ui/menu.h"
 #include "resources/ids/commands.h"
+#include "resources/menus/menu_parts.h"
 
 namespace resources {
 namespace {
@@ -17,62 +18,39 @@ using platform::MenuItem;
 using platform::MenuPopup;
 using platform::MenuSeparator;
 
-// Page Setup and About Management, as the print and help commands name them.
-constexpr int kCmdFilePageSetup = 57606;
+// Help > About Management, as the help commands name it.
 constexpr int kCmdAboutManagement = 32850;
-
-// One menu made of parts that several menus share.
-template <size_t... N>
-constexpr auto Join(const std::array<MenuEntry, N>&... parts) {
-    std::array<MenuEntry, (N + ...)> all{};
-    size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)),
-      at += N),
-     ...);
-    return all;
-}
 
 template <typename... Entries>
 constexpr auto Part(const Entries&... entries) {
     return std::array<MenuEntry, sizeof...(Entries)>{entries...};
 }
 
-constexpr auto kEditItems = Part(
-    MenuItem("Undo\tCtrl+Z", kCmdEditUndo), MenuSeparator(), MenuItem("Cut\tCtrl+X", kCmdEditCut),
-    MenuItem("Copy\tCtrl+C", kCmdEditCopy), MenuItem("Paste\tCtrl+V", kCmdEditPaste),
-    MenuSeparator(), MenuItem("Speak\tCtrl+T", kCmdSpeak));
-constexpr auto kEditPopup = Join(Part(MenuPopup("&Edit")), kEditItems, Part(MenuEnd()));
+constexpr auto kEditItems =
+    JoinMenu(kClipboardItems, Part(MenuSeparator(), MenuItem("Speak\tCtrl+T", kCmdSpeak)));
+constexpr auto kEditPopup = JoinMenu(Part(MenuPopup("&Edit")), kEditItems, Part(MenuEnd()));
 
-constexpr auto kMovieItems =
-    Part(MenuItem("Introduction to Dravimox", kCmdIntroductionMovie),
-         MenuItem("Introduction to Posture", kCmdPostureMovie),
-         MenuItem("Correct Posture VR", kCmdPostureVrMovie),
-         MenuItem("Introduction to Fingers", kCmdFingersMovie), MenuSeparator());
-constexpr auto kAboutItems =
-    Part(MenuItem("More Information", kCmdMoreInformation), MenuSeparator(),
-         MenuItem("About Dravimox...", kCmdAppAbout), MenuEnd());
-constexpr auto kHelpPopup =
-    Join(Part(MenuPopup("&Help")), kMovieItems,
-         Part(MenuItem("Using Dravimox\tF1", kCmdUsingDravimox)), kAboutItems);
-// The help of General Management and the class screens, with About Management on F1.
+// The help of General Management and the class screens, with About Management on F1 in the
+// place of Using Dravimox.
 constexpr auto kManagementHelpPopup =
-    Join(Part(MenuPopup("&Help")), kMovieItems,
-         Part(MenuItem("About Management\tF1", kCmdAboutManagement),
-              MenuItem("Using Dravimox", kCmdUsingDravimox)),
-         kAboutItems);
+    JoinMenu(std::array<MenuEntry, 6>{kHelpMenu[0], kHelpMenu[1], kHelpMenu[2], kHelpMenu[3],
+                                      kHelpMenu[4], kHelpMenu[5]},
+             Part(MenuItem("About Management\tF1", kCmdAboutManagement),
+                  MenuItem("Using Dravimox", kCmdUsingDravimox)),
+             std::array<MenuEntry, 4>{kHelpMenu[7], kHelpMenu[8], kHelpMenu[9], kHelpMenu[10]});
 
 constexpr auto kExitItems = Part(MenuItem("Connect to WWW", kCmdConnectToWww), MenuSeparator(),
                                  MenuItem("Exit", kCmdAppExit), MenuEnd());
 
 // 28632.
 constexpr auto kManagementMenu =
-    Join(Part(MenuPopup("&File"), MenuItem("General Management", kCmdGeneralManagement),
-              MenuItem("Class Management", kCmdClassManagement), MenuSeparator(),
-              MenuItem("Exit Management", kCmdExitManagement), MenuSeparator()),
-         kExitItems, kEditPopup, kHelpPopup);
+    JoinMenu(Part(MenuPopup("&File"), MenuItem("General Management", kCmdGeneralManagement),
+                  MenuItem("Class Management", kCmdClassManagement), MenuSeparator(),
+                  MenuItem("Exit Management", kCmdExitManagement), MenuSeparator()),
+             kExitItems, kEditPopup, kHelpMenu);
 
 // 28633.
-constexpr auto kGeneralManagementMenu = Join(
+constexpr auto kGeneralManagementMenu = JoinMenu(
     Part(MenuPopup("&File"), MenuItem("Page Setup...", kCmdFilePageSetup),
          MenuItem("Printing Font...", kCmdPrintingFont), MenuSeparator(),
          MenuItem("Connect to WWW", kCmdConnectToWww), MenuSeparator(),
@@ -105,32 +83,32 @@ constexpr auto kGeneralManagementMenu = Join(
 
 // 28634 and 28636.
 constexpr auto kClassLogonMenu =
-    Join(Part(MenuPopup("&File"), MenuItem("New Class", kCmdNewClass),
-              MenuItem("Open Class...\tCtrl+O", kCmdOpenClass), MenuSeparator(),
-              MenuItem("Exit Class Management", kCmdExitClassManagement), MenuSeparator()),
-         kExitItems, kEditPopup, kHelpPopup);
+    JoinMenu(Part(MenuPopup("&File"), MenuItem("New Class", kCmdNewClass),
+                  MenuItem("Open Class...\tCtrl+O", kCmdOpenClass), MenuSeparator(),
+                  MenuItem("Exit Class Management", kCmdExitClassManagement), MenuSeparator()),
+             kExitItems, kEditPopup, kHelpMenu);
 
 // The file popup of the roster screens.
 constexpr auto kRosterFilePopup =
-    Join(Part(MenuPopup("&File"), MenuItem("Close Class", kCmdCloseClass), MenuSeparator(),
-              MenuItem("Page Setup...", kCmdFilePageSetup),
-              MenuItem("Printing Font...", kCmdPrintingFont), MenuSeparator(),
-              MenuItem("Exit Management", kCmdExitManagement), MenuSeparator()),
-         kExitItems);
+    JoinMenu(Part(MenuPopup("&File"), MenuItem("Close Class", kCmdCloseClass), MenuSeparator(),
+                  MenuItem("Page Setup...", kCmdFilePageSetup),
+                  MenuItem("Printing Font...", kCmdPrintingFont), MenuSeparator(),
+                  MenuItem("Exit Management", kCmdExitManagement), MenuSeparator()),
+             kExitItems);
 
 // 28635 and 28637.
 constexpr auto kManageClassMenu =
-    Join(kRosterFilePopup, Part(MenuPopup("&Edit")), kEditItems,
-         Part(MenuSeparator(), MenuItem("Class Name...", kCmdClassName),
-              MenuItem("Password...", kCmdClassPassword), MenuEnd()),
-         Part(MenuPopup("&Management"), MenuItem("Class Options...", kCmdClassOptions),
-              MenuSeparator(), MenuItem("Skill Checks...", kCmdClassSkillChecks), MenuSeparator(),
-              MenuItem("Typing Tests...", kCmdClassTypingTests), MenuSeparator(),
-              MenuItem("Class Reports...", kCmdClassReports), MenuEnd()),
-         kManagementHelpPopup);
+    JoinMenu(kRosterFilePopup, Part(MenuPopup("&Edit")), kEditItems,
+             Part(MenuSeparator(), MenuItem("Class Name...", kCmdClassName),
+                  MenuItem("Password...", kCmdClassPassword), MenuEnd()),
+             Part(MenuPopup("&Management"), MenuItem("Class Options...", kCmdClassOptions),
+                  MenuSeparator(), MenuItem("Skill Checks...", kCmdClassSkillChecks),
+                  MenuSeparator(), MenuItem("Typing Tests...", kCmdClassTypingTests),
+                  MenuSeparator(), MenuItem("Class Reports...", kCmdClassReports), MenuEnd()),
+             kManagementHelpPopup);
 
 // 28638.
-constexpr auto kGeneralRecordsMenu = Join(
+constexpr auto kGeneralRecordsMenu = JoinMenu(
     kRosterFilePopup, kEditPopup,
     Part(MenuPopup("&Management"), MenuItem("General Reports...", kCmdClassReports), MenuEnd()),
     kManagementHelpPopup);

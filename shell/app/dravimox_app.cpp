@@ -33,6 +33,8 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
+#include "shell/elements/element_support.h"
+#include "shell/keyboard/panel_kbd.h"
 #include "shell/speech/speaker.h"
 #include "shell/utility/data_folders.h"
 #include "shell/utility/texts.h"
@@ -110,9 +112,12 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
     }
     resources::RegisterShellDialogs();
     RegisterShellPictures();
+    // After the shell's pictures: the keyboard's tone previews replace the first ones.
+    RegisterKeyboardPanel();
     resources::RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());
+    SetDisplayFontSettings(&m_optionSettings);
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
     InstallLogFacts();
     InstallRecordServices();
@@ -123,6 +128,7 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
 
 CDravimoxApp::~CDravimoxApp() {
     SetDialogOwnerWindow(nullptr);
+    SetDisplayFontSettings(nullptr);
     m_frame.reset();
     records::SetLogRunFactsProvider({});
     records::SetIndexServices({});

@@ -5,7 +5,6 @@
 
 #include <QListWidget>
 
-#include "management/manage/manage_ids.h"
 #include "management/manage/manage_screens.h"
 #include "management/manage/tests/manage_test_support.h"
 #include "platform/core/filesystem.h"

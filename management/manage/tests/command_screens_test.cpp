@@ -40,17 +40,10 @@ const int kScreens[] = {5105, 5107, 5119, 5110, 5111, 5112, 5115, 5113, 5114, 51
 
 class CommandScreensTest : public ManageAppTest {
   protected:
-    void StartWithStandIns() {
-        for (const int id : {kScreenStartupStudent, kScreenMainMenu}) {
-            shell::RegisterScreenFactory(
-                id, id, [](int screenId) { return std::make_unique<StandInRoster>(screenId); });
-        }
-        Start();
-    }
 };
 
 TEST_F(CommandScreensTest, ACommandIsOfferedOnlyOnItsScreensAndDoesNothingElsewhere) {
-    StartWithStandIns();
+    Start();
     for (const int screen : kScreens) {
         for (const auto& [command, screens] : kCommandScreens) {
             Show(screen);
@@ -69,7 +62,7 @@ TEST_F(CommandScreensTest, ACommandIsOfferedOnlyOnItsScreensAndDoesNothingElsewh
 
 TEST_F(CommandScreensTest, CtrlOOpensTheSelectedClassOnTheClassChoicesOnly) {
     MakeClass("class100.dxm", "Room 5");
-    StartWithStandIns();
+    Start();
     Show(kScreenManagement);
     QTest::keyClick(m_app->MainFrame(), Qt::Key_O, Qt::ControlModifier);
     Settle();

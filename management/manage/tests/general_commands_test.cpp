@@ -8,7 +8,6 @@
 
 #include <QListWidget>
 
-#include "management/manage/manage_ids.h"
 #include "management/manage/tests/manage_test_support.h"
 #include "platform/ui/controls.h"
 #include "resources/ids/controls.h"

@@ -1,7 +1,7 @@
 // What the management tests share: the real program started in process on a fresh program
-// folder with the management screens registered, stand-in roster screens for 5113, 5114 and
-// 5116 (whose screens live elsewhere), the class and record files of a fixture management
-// folder, and readers for what is on disk.
+// folder with class management and the management screens registered, stand-in roster screens for
+// 5113, 5114 and 5116 (whose screens live elsewhere), the class and record files of a fixture
+// management folder, and readers for what is on disk.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "management/manage/manage_commands.h"
+#include "management/startup/management_setup.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/testing/scripted_modals.h"
 #include "platform/ui/window.h"
@@ -141,18 +142,6 @@ inline void ClickIn(QDialog& dialog, int id) {
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
-// A first screen with the Management button, shown while the access value says so.
-class StandInFirstScreen final : public shell::CTVCScreen {
-  protected:
-    void OnCreate() override {
-        static constexpr shell::ScreenItem kRows[] = {
-            {27, 348, 132, 376, 0, shell::kKindSimpleButton, 0, 0, 0, 26031, "", 0, 0, 3, ""},
-        };
-        BuildScreenItems(shell::ScreenTable(kRows), nullptr);
-        if (records::ManagementSettings().m_workstation.accShow != 1) HideItem(26031, this);
-    }
-};
-
 inline std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -206,6 +195,7 @@ class ManageAppTest : public ::testing::Test {
             firstRun |= !fs::exists(Management() / file);
         if (firstRun) m_script.OnText("is being run for the first").Press(1);
         m_app = std::make_unique<shell::CDravimoxApp>(std::vector<std::string>{}, &m_media);
+        RegisterManagement();
         RegisterManageScreens();
         RegisterStandInRosters();
         ASSERT_EQ(m_app->InitInstance(), 1);
@@ -226,8 +216,13 @@ class ManageAppTest : public ::testing::Test {
     bool WaitForScreen(int screenId) {
         return QTest::qWaitFor([&] { return ScreenId() == screenId; }, kWaitMs);
     }
-    // Runs what was posted (a navigation among it) until the program is idle again.
-    void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    // Runs what was posted before (a navigation among it): a marker posted now arrives after it.
+    void Settle() {
+        bool arrived = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&arrived] { arrived = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&arrived] { return arrived; }, kWaitMs));
+    }
 
     QWidget* Item(int id) { return Screen()->FindItemById(id, Screen()); }
     void Click(int id) {

@@ -2,7 +2,6 @@
 // the management access key, in the real program with its management folder on disk.
 #include <functional>
 
-#include "management/manage/manage_ids.h"
 #include "management/manage/tests/manage_test_support.h"
 #include "platform/ui/controls.h"
 #include "records/manager_password.h"
@@ -24,11 +23,6 @@ constexpr const char* kHideQuestion = "You are about to hide the Management butt
 
 class ManagerAccessTest : public ManageAppTest {
   protected:
-    void StartWithFirstScreen() {
-        shell::RegisterScreenFactory(kScreenStartup, kScreenStartup,
-                                     [](int) { return std::make_unique<StandInFirstScreen>(); });
-        Start();
-    }
     records::WorkstationValues& Values() { return records::ManagementSettings().m_workstation; }
     std::string OnDisk() { return ReadFile(Management() / "DRAVIMOX.DXP"); }
     std::string Stored(const char* key) { return KeyValue(OnDisk(), key); }
@@ -284,7 +278,7 @@ class AccessKeyUser final : public platform::ModalHook {
 };
 
 TEST_F(ManagerAccessTest, TheAccessKeyIsShownChangedAndOnlyDoneEndsItsDialog) {
-    StartWithFirstScreen();
+    Start();
     Manager("Ann Lee", 1, 1, "");
     Show(kScreenGeneralManagement);
     m_script.OnDialog(kIddSetAccessKey)
@@ -316,7 +310,7 @@ TEST_F(ManagerAccessTest, TheAccessKeyIsShownChangedAndOnlyDoneEndsItsDialog) {
 }
 
 TEST_F(ManagerAccessTest, TheAccessKeyHidesAndShowsTheManagementButton) {
-    StartWithFirstScreen();
+    Start();
     ModalSpy spy;
     QWidget* button = Item(kIdcManagementButton);
     ASSERT_NE(button, nullptr);
@@ -349,7 +343,7 @@ TEST_F(ManagerAccessTest, TheAccessKeyHidesAndShowsTheManagementButton) {
 }
 
 TEST_F(ManagerAccessTest, HidingAndShowingReportAFailedSave) {
-    StartWithFirstScreen();
+    Start();
     struct Case {
         bool diskFull;
         const char* hidden;
@@ -371,7 +365,7 @@ TEST_F(ManagerAccessTest, HidingAndShowingReportAFailedSave) {
 }
 
 TEST_F(ManagerAccessTest, TheAccessKeyDoesNothingAwayFromTheFirstScreen) {
-    StartWithFirstScreen();
+    Start();
     Show(kScreenManagement);
     Key(Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
     Settle();

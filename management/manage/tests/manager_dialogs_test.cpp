@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "management/manage/manage_ids.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/testing/scripted_modals.h"
