@@ -41,13 +41,13 @@ CManageClassLogonScr* ClassChoice() {
 // The class name dialog until it gives a name the rule accepts; false on Cancel.
 bool AskClassName(std::string& name, bool (*accepted)(const std::string&)) {
     CTeacherEntry dialog;
-    dialog.m_name = name;
+    dialog.m_text = name;
     for (;;) {
         if (dialog.DoModal() != platform::kIdOk) return false;
-        if (accepted(dialog.m_name)) break;
+        if (accepted(dialog.m_text)) break;
         ShowPlainMessage(shell::LoadPlainString(kIdsClassNameUsed));
     }
-    name = dialog.m_name;
+    name = dialog.m_text;
     return true;
 }
 
@@ -113,12 +113,12 @@ bool AskClassPassword() {
         }
         CClassPasswordVerify verify;
         if (verify.DoModal() != platform::kIdOk) continue;
-        if (!SamePassword(verify.m_password, newPassword.m_password)) {
+        if (!SamePassword(verify.m_text, newPassword.m_text)) {
             ShowPlainMessage(shell::LoadPlainString(kIdsPasswordMismatch));
-            newPassword.m_password.clear();
+            newPassword.m_text.clear();
             continue;
         }
-        room.m_password = verify.m_password;
+        room.m_password = verify.m_text;
         room.m_noPassword = 0;
         break;
     }
@@ -185,7 +185,7 @@ int OpenClassForManagement(const records::CRoomIndex& index, int line, int mode)
         for (;;) {
             CClassPassword dialog;
             if (dialog.DoModal() != platform::kIdOk) return 0;
-            if (SamePassword(dialog.m_password, room.m_password)) break;
+            if (SamePassword(dialog.m_text, room.m_password)) break;
             ShowPlainMessage(shell::LoadPlainString(kIdsWrongPassword));
         }
     }

@@ -35,7 +35,7 @@ bool PasswordStepPasses(const std::string& managerName) {
         for (;;) {
             CManagerPassword dialog(managerName);
             if (dialog.DoModal() != platform::kIdOk) return false;
-            if (records::ManagementSettings().VerifyManagerPassword(dialog.m_password)) return true;
+            if (records::ManagementSettings().VerifyManagerPassword(dialog.m_text)) return true;
             ShowPlainMessage(shell::LoadPlainString(kIdsWrongPassword));
         }
     }
@@ -59,10 +59,10 @@ void ShowManagementButton(bool show) {
 
 void EnterGeneralManagement() {
     CManagerEntry nameDialog;
-    nameDialog.m_name = Workstation().manager;
-    if (nameDialog.m_name.empty() && nameDialog.DoModal() != platform::kIdOk) return;
-    if (!PasswordStepPasses(nameDialog.m_name)) return;
-    Workstation().manager = nameDialog.m_name;
+    nameDialog.m_text = Workstation().manager;
+    if (nameDialog.m_text.empty() && nameDialog.DoModal() != platform::kIdOk) return;
+    if (!PasswordStepPasses(nameDialog.m_text)) return;
+    Workstation().manager = nameDialog.m_text;
     ReportManagementSave(SaveWorkstation(), "mgr pswd", shell::kMessageOk);
     if (shell::CDravimoxView* view = View())
         platform::PostCommand(view, kCmdGoToScreen, kScreenGeneralManagement);
@@ -85,16 +85,16 @@ void SetManagerPassword() {
             if (answer == platform::kIdCancel) continue;
             return;
         }
-        const std::string typed = newPassword.m_password;
+        const std::string typed = newPassword.m_text;
         if (!stored.pText.empty() && data.VerifyManagerPassword(typed)) return;
         CManagerPasswordVerify verify;
         if (verify.DoModal() != platform::kIdOk) continue;
-        if (!SamePassword(verify.m_password, typed)) {
+        if (!SamePassword(verify.m_text, typed)) {
             ShowPlainMessage(shell::LoadPlainString(kIdsPasswordMismatch));
-            newPassword.m_password.clear();
+            newPassword.m_text.clear();
             continue;
         }
-        data.SetManagerPassword(verify.m_password);
+        data.SetManagerPassword(verify.m_text);
         stored.pFlag = 0;
         stored.pInit = 1;
         const int result = SaveWorkstation();
@@ -107,16 +107,16 @@ void SetManagerPassword() {
 
 void EditManagerName() {
     CManagerEntry dialog;
-    dialog.m_name = Workstation().manager;
+    dialog.m_text = Workstation().manager;
     if (dialog.DoModal() != platform::kIdOk) return;
-    Workstation().manager = dialog.m_name;
+    Workstation().manager = dialog.m_text;
     const int result = SaveWorkstation();
     if (result != 0) {
         // The new name stays in memory; the button keeps the name last saved.
         ReportManagementSave(result, "mgr edit name", shell::kMessageOk);
         return;
     }
-    SetManagerNameButton(dialog.m_name);
+    SetManagerNameButton(dialog.m_text);
 }
 
 void SetManagementAccessKey() {

@@ -50,99 +50,88 @@ QFont ManagementDialogFont() {
         platform::LogicalFont{std::string(font.face), font.height, font.weight});
 }
 
-// Names -------------------------------------------------------------------------------------
+// Entries -----------------------------------------------------------------------------------
 
-CNameEntryDialog::CNameEntryDialog(int templateId, QWidget* parent)
-    : platform::TemplateDialog(templateId, Parent(parent)) {}
+CEntryDialog::CEntryDialog(int templateId, int entryId, QWidget* parent)
+    : platform::TemplateDialog(templateId, Parent(parent)), m_entryId(entryId) {}
 
-void CNameEntryDialog::DoDataExchange(platform::DataExchange& exchange) {
-    exchange.Text(kIdcFirstName, m_name);
+void CEntryDialog::DoDataExchange(platform::DataExchange& exchange) {
+    exchange.Text(m_entryId, m_text);
 }
 
-void CNameEntryDialog::OnInitDialog() {
-    Prepare(*this, kIdcFirstName);
-    const std::string text = ItemText(kIdcFirstName);
-    EnableItem(platform::kIdOk, !text.empty() && !BeginsWithBlank(text));
+void CEntryDialog::OnInitDialog() {
+    Prepare(*this, m_entryId);
+    UpdateOk();
 }
 
-bool CNameEntryDialog::OnCommand(int id, int notification) {
-    if (id == kIdcFirstName && notification == platform::kNotifyEditChange) {
-        const std::string text = ItemText(kIdcFirstName);
-        EnableItem(platform::kIdOk, !text.empty() && !BeginsWithBlank(text));
+bool CEntryDialog::OnCommand(int id, int notification) {
+    if (id == m_entryId && notification == platform::kNotifyEditChange) {
+        OnEntryChanged();
+        UpdateOk();
         return true;
     }
     return platform::TemplateDialog::OnCommand(id, notification);
 }
 
+bool CEntryDialog::OkAllowed(const std::string&) const { return true; }
+
+void CEntryDialog::UpdateOk() { EnableItem(platform::kIdOk, OkAllowed(ItemText(m_entryId))); }
+
+CNameEntryDialog::CNameEntryDialog(int templateId, QWidget* parent)
+    : CEntryDialog(templateId, kIdcFirstName, parent) {}
+
+bool CNameEntryDialog::OkAllowed(const std::string& text) const {
+    return !text.empty() && !BeginsWithBlank(text);
+}
+
 void CNameEntryDialog::OnOK() {
-    const std::string text = ItemText(kIdcFirstName);
-    if (text.empty() || BeginsWithBlank(text)) {
+    if (!OkAllowed(ItemText(kIdcFirstName))) {
         shell::MessageBoxFromId(kIdsNameTooShort);
         if (QWidget* entry = Item(kIdcFirstName)) entry->setFocus();
         return;
     }
-    platform::TemplateDialog::OnOK();
+    CEntryDialog::OnOK();
 }
 
 CManagerEntry::CManagerEntry(QWidget* parent) : CNameEntryDialog(kIddManagerEntry, parent) {}
 
 CTeacherEntry::CTeacherEntry(QWidget* parent) : CNameEntryDialog(kIddTeacherEntry, parent) {}
 
-// Passwords ---------------------------------------------------------------------------------
-
-CPasswordEntryDialog::CPasswordEntryDialog(int templateId, QWidget* parent)
-    : platform::TemplateDialog(templateId, Parent(parent)) {}
-
-void CPasswordEntryDialog::DoDataExchange(platform::DataExchange& exchange) {
-    exchange.Text(kIdcPassword, m_password);
-}
-
-void CPasswordEntryDialog::OnInitDialog() {
-    Prepare(*this, kIdcPassword);
-    EnableItem(platform::kIdOk, true);
-}
-
 CManagerPassword::CManagerPassword(const std::string& managerName, QWidget* parent)
-    : CPasswordEntryDialog(kIddManagerPassword, parent), m_managerName(managerName) {}
+    : CEntryDialog(kIddManagerPassword, kIdcPassword, parent), m_managerName(managerName) {}
 
 void CManagerPassword::OnInitDialog() {
     std::string prompt = shell::LoadPlainString(kIdsManagerPasswordPrompt);
     shell::SetPlaceholders(m_managerName);
     shell::FillPlaceholders(prompt);
     SetItemText(kIdcText1, prompt);
-    CPasswordEntryDialog::OnInitDialog();
+    CEntryDialog::OnInitDialog();
 }
 
-CClassPassword::CClassPassword(QWidget* parent) : CPasswordEntryDialog(kIddClassPassword, parent) {}
+CClassPassword::CClassPassword(QWidget* parent)
+    : CEntryDialog(kIddClassPassword, kIdcPassword, parent) {}
 
 CNewPasswordDialog::CNewPasswordDialog(int templateId, QWidget* parent)
-    : platform::TemplateDialog(templateId, Parent(parent)) {}
+    : CEntryDialog(templateId, kIdcPassword, parent) {}
 
 void CNewPasswordDialog::DoDataExchange(platform::DataExchange& exchange) {
-    exchange.Text(kIdcPassword, m_password);
+    CEntryDialog::DoDataExchange(exchange);
     exchange.Check(kIdcNoPassword, m_noPassword);
 }
 
-void CNewPasswordDialog::OnInitDialog() {
-    Prepare(*this, kIdcPassword);
-    UpdateOk();
-}
-
-void CNewPasswordDialog::UpdateOk() {
-    const std::string text = ItemText(kIdcPassword);
+bool CNewPasswordDialog::OkAllowed(const std::string& text) const {
     const bool typed =
         static_cast<int>(text.size()) >= kNewPasswordMinimum && !BeginsWithBlank(text);
-    EnableItem(platform::kIdOk, typed || platform::IsControlChecked(Item(kIdcNoPassword)));
+    return typed || platform::IsControlChecked(Item(kIdcNoPassword));
+}
+
+// Typing a password takes back "Don't require password."; emptying the entry for the check
+// does not.
+void CNewPasswordDialog::OnEntryChanged() {
+    if (!m_emptying) platform::SetControlChecked(Item(kIdcNoPassword), false);
 }
 
 bool CNewPasswordDialog::OnCommand(int id, int notification) {
-    if (id == kIdcPassword && notification == platform::kNotifyEditChange) {
-        // Typing a password takes back "Don't require password."; emptying the entry for the
-        // check does not.
-        if (!m_emptying) platform::SetControlChecked(Item(kIdcNoPassword), false);
-        UpdateOk();
-        return true;
-    }
     if (id == kIdcNoPassword && notification == platform::kNotifyClicked) {
         if (platform::IsControlChecked(Item(kIdcNoPassword))) {
             m_emptying = true;
@@ -153,7 +142,7 @@ bool CNewPasswordDialog::OnCommand(int id, int notification) {
         UpdateOk();
         return true;
     }
-    return platform::TemplateDialog::OnCommand(id, notification);
+    return CEntryDialog::OnCommand(id, notification);
 }
 
 CManagerNewPassword::CManagerNewPassword(QWidget* parent)
@@ -163,29 +152,10 @@ CClassNewPassword::CClassNewPassword(QWidget* parent)
     : CNewPasswordDialog(kIddClassNewPassword, parent) {}
 
 CPasswordVerifyDialog::CPasswordVerifyDialog(int templateId, QWidget* parent)
-    : platform::TemplateDialog(templateId, Parent(parent)) {}
+    : CEntryDialog(templateId, kIdcPassword, parent) {}
 
-void CPasswordVerifyDialog::DoDataExchange(platform::DataExchange& exchange) {
-    exchange.Text(kIdcPassword, m_password);
-}
-
-void CPasswordVerifyDialog::OnInitDialog() {
-    Prepare(*this, kIdcPassword);
-    UpdateOk();
-}
-
-void CPasswordVerifyDialog::UpdateOk() {
-    const std::string text = ItemText(kIdcPassword);
-    EnableItem(platform::kIdOk,
-               static_cast<int>(text.size()) >= kVerifyMinimum && !BeginsWithBlank(text));
-}
-
-bool CPasswordVerifyDialog::OnCommand(int id, int notification) {
-    if (id == kIdcPassword && notification == platform::kNotifyEditChange) {
-        UpdateOk();
-        return true;
-    }
-    return platform::TemplateDialog::OnCommand(id, notification);
+bool CPasswordVerifyDialog::OkAllowed(const std::string& text) const {
+    return static_cast<int>(text.size()) >= kVerifyMinimum && !BeginsWithBlank(text);
 }
 
 CManagerPasswordVerify::CManagerPasswordVerify(QWidget* parent)

@@ -13,17 +13,37 @@ namespace management {
 // The dialog font of the settings in force (the "SYSTEM" face, cell height 14).
 QFont ManagementDialogFont();
 
-// The name entry: 1 to 27 characters, not beginning with a blank.
-class CNameEntryDialog : public platform::TemplateDialog {
+// A dialog with one entry (a name or a password): it starts with the entry's text selected,
+// and OK follows the entry's rule as the user types.
+class CEntryDialog : public platform::TemplateDialog {
   public:
-    CNameEntryDialog(int templateId, QWidget* parent);
+    CEntryDialog(int templateId, int entryId, QWidget* parent);
 
-    std::string m_name;
+    // The entry's text, given before the dialog opens and taken back on OK.
+    std::string m_text;
 
   protected:
     void DoDataExchange(platform::DataExchange& exchange) override;
     void OnInitDialog() override;
     bool OnCommand(int id, int notification) override;
+    // Whether OK may be pressed; the default allows it always.
+    virtual bool OkAllowed(const std::string& text) const;
+    // After each change of the entry, before OK is set again.
+    virtual void OnEntryChanged() {}
+    void UpdateOk();
+    int EntryId() const { return m_entryId; }
+
+  private:
+    int m_entryId;
+};
+
+// The name entry: 1 to 27 characters, not beginning with a blank.
+class CNameEntryDialog : public CEntryDialog {
+  public:
+    CNameEntryDialog(int templateId, QWidget* parent);
+
+  protected:
+    bool OkAllowed(const std::string& text) const override;
     // An empty or blank-led name shows 7101 and returns to the entry.
     void OnOK() override;
 };
@@ -38,21 +58,9 @@ class CTeacherEntry final : public CNameEntryDialog {
     explicit CTeacherEntry(QWidget* parent = nullptr);
 };
 
-// A password typed once, up to 8 characters; OK is always enabled.
-class CPasswordEntryDialog : public platform::TemplateDialog {
-  public:
-    CPasswordEntryDialog(int templateId, QWidget* parent);
-
-    std::string m_password;
-
-  protected:
-    void DoDataExchange(platform::DataExchange& exchange) override;
-    void OnInitDialog() override;
-};
-
-// The manager's password at the entry of General Management (24536): the prompt names the
-// manager.
-class CManagerPassword final : public CPasswordEntryDialog {
+// The manager's password at the entry of General Management (24536), typed once: the prompt
+// names the manager.
+class CManagerPassword final : public CEntryDialog {
   public:
     explicit CManagerPassword(const std::string& managerName, QWidget* parent = nullptr);
 
@@ -62,28 +70,27 @@ class CManagerPassword final : public CPasswordEntryDialog {
   private:
     std::string m_managerName;
 };
-// A class's password when it is opened (24546).
-class CClassPassword final : public CPasswordEntryDialog {
+// A class's password when it is opened (24546), typed once.
+class CClassPassword final : public CEntryDialog {
   public:
     explicit CClassPassword(QWidget* parent = nullptr);
 };
 
 // A new password of 4 to 8 characters, or none ("Don't require password."). Typing clears
 // the check; checking it empties the entry.
-class CNewPasswordDialog : public platform::TemplateDialog {
+class CNewPasswordDialog : public CEntryDialog {
   public:
     CNewPasswordDialog(int templateId, QWidget* parent);
 
-    std::string m_password;
     int m_noPassword = 0;
 
   protected:
     void DoDataExchange(platform::DataExchange& exchange) override;
-    void OnInitDialog() override;
     bool OnCommand(int id, int notification) override;
+    bool OkAllowed(const std::string& text) const override;
+    void OnEntryChanged() override;
 
   private:
-    void UpdateOk();
     bool m_emptying = false;
 };
 class CManagerNewPassword final : public CNewPasswordDialog {
@@ -96,19 +103,12 @@ class CClassNewPassword final : public CNewPasswordDialog {
 };
 
 // The new password typed again: OK once it has 2 characters and does not begin with a blank.
-class CPasswordVerifyDialog : public platform::TemplateDialog {
+class CPasswordVerifyDialog : public CEntryDialog {
   public:
     CPasswordVerifyDialog(int templateId, QWidget* parent);
 
-    std::string m_password;
-
   protected:
-    void DoDataExchange(platform::DataExchange& exchange) override;
-    void OnInitDialog() override;
-    bool OnCommand(int id, int notification) override;
-
-  private:
-    void UpdateOk();
+    bool OkAllowed(const std::string& text) const override;
 };
 class CManagerPasswordVerify final : public CPasswordVerifyDialog {
   public:
