@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "management/manage/manage_support.h"
 #include "management/manage/tests/manage_test_support.h"
 #include "platform/ui/controls.h"
 #include "resources/ids/controls.h"
@@ -300,6 +301,39 @@ TEST_F(ManageScreensTest, EnterOpensOnlyASelectedClassAndAnEmptyChoiceStillOffer
     EXPECT_EQ(shell::UserRole(), shell::kRoleClassManager);
 }
 
+TEST_F(ManageScreensTest, WhileTheOptionsWindowIsOpenTheExitsCloseItAndStay) {
+    Start();
+    NameManager();
+    int done = 0;
+    View().BindCommand(kCmdCloseOptionsWindow, [&](const platform::Command&) { ++done; });
+    OptionsWindowOpen() = kOptionsWindowIsOpen;
+    for (const auto& [screen, command] : {std::pair{5111, kCmdExitManagement},
+                                          {5111, kCmdExitGeneralManagement},
+                                          {5113, kCmdCloseClass},
+                                          {5114, kCmdExitManagement},
+                                          {5116, kCmdCloseClass}}) {
+        Show(screen);
+        const int before = done;
+        Choose(command);
+        Settle();
+        EXPECT_EQ(done, before + 1) << command << " on " << screen;
+        EXPECT_EQ(ScreenId(), screen);
+    }
+    OptionsWindowOpen() = 0;
+
+    // The close picture asks Done when its button is among the frame's windows.
+    Show(5111);
+    auto* doneButton = new platform::Window(m_app->MainFrame(), kCmdCloseOptionsWindow);
+    const int before = done;
+    Click(kCmdExitGeneralManagement);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done == before + 1; }, kWaitMs));
+    Settle();
+    EXPECT_EQ(ScreenId(), 5111);
+    delete doneButton;
+    Click(kCmdExitGeneralManagement);
+    EXPECT_TRUE(WaitForScreen(5110));
+}
+
 class CheckPicturesTest : public ManageScreensTest {
   protected:
     bool Shown(int id) {
@@ -374,6 +408,24 @@ TEST_F(CheckPicturesTest, AFailedSaveIsReportedAndTheNewValueStays) {
         records::SetFreeSpaceProbe({});
         fs::remove_all(blocker);
     }
+}
+
+TEST_F(CheckPicturesTest, TheEllipsisButtonsShowWhatTheOptionsDialogLeftStored) {
+    Start();
+    NameManager();
+    // The options' own dialogs, as far as this screen sees them: they change the value.
+    View().BindCommand(kCmdShowFilenames, [](const platform::Command&) {
+        records::ManagementSettings().m_workstation.showFileNames = 1;
+    });
+    View().BindCommand(kCmdLogFileErrors, [](const platform::Command&) {
+        records::ManagementSettings().m_workstation.logErrors = 0;
+    });
+    Show(5111);
+    Click(kIdcShowNamesMore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(kIdcShowNamesOn); }, kWaitMs));
+    Click(kIdcLogErrorsMore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(kIdcLogErrorsOff); }, kWaitMs));
+    EXPECT_FALSE(Shown(kIdcLogErrorsOn));
 }
 
 TEST_F(CheckPicturesTest, TheSmallDisplayHasNoPicturesAndItsMenuStillOffersTheOptions) {
