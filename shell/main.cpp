@@ -7,6 +7,9 @@
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
 #include "management/startup/management_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_REPORTS
+#include "reports/print/report_setup.h"
+#endif
 #ifdef DRAVIMOX_HAVE_MANAGE_SCREENS
 #include "management/manage/manage_commands.h"
 #endif
@@ -18,6 +21,9 @@ int main(int argc, char** argv) {
     shell::CDravimoxApp app(std::move(arguments));
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
     management::RegisterManagement();
+#endif
+#ifdef DRAVIMOX_HAVE_REPORTS
+    reports::RegisterReports();
 #endif
 #ifdef DRAVIMOX_HAVE_MANAGE_SCREENS
     management::RegisterManageScreens();

@@ -158,7 +158,7 @@ void RegisterManageScreens() {
     shell::SetManagementAccessHandlers({HideManagementAccess, ShowManagementAccess});
     static bool bound = false;
     if (!bound) {
-        shell::AddViewCommandSetup(BindManagementCommands);
+        shell::AddViewCommandInstaller(BindManagementCommands);
         bound = true;
     }
 }

@@ -106,10 +106,16 @@ inline constexpr int kScrollThumbTrack = 5;
 inline constexpr int kScrollTop = 6;
 inline constexpr int kScrollBottom = 7;
 
+// The report commands beside Print, Print Preview and Page Setup: the printing font, the
+// text exports the management screens ask for, and printing without the print dialog.
+inline constexpr int kCmdFilePrintingFont = 32807;
+inline constexpr int kCmdSaveStudentReport = 32901;
+inline constexpr int kCmdPrintStudentReport = 32902;
+inline constexpr int kCmdSaveClassReport = 32903;
+inline constexpr int kCmdFilePrintDirect = 57608;
 // The management menus (28632 to 28638) and the management screens' buttons.
 inline constexpr int kCmdCloseOptionsWindow = 32785;  // the options window's Done
 inline constexpr int kCmdWinNtSound = 32795;
-inline constexpr int kCmdPrintingFont = 32807;
 inline constexpr int kCmdGeneralManagement = 32854;
 inline constexpr int kCmdClassManagement = 32855;
 inline constexpr int kCmdExitManagement = 32856;

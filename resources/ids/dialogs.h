@@ -34,6 +34,12 @@ inline constexpr int kIddYesToAllNoDefault = 24647;
 // Change Skin Tone.
 inline constexpr int kIddSkinTone = 24541;
 
+// The report choice dialogs: the sections of the student report set (View and Print), the
+// levels of the skill-check charts, and the output of the class reports.
+inline constexpr int kIddViewReports = 24613;
+inline constexpr int kIddPrintReports = 24614;
+inline constexpr int kIddPrintLevels = 24645;
+inline constexpr int kIddClassReportOutput = 24651;
 // The manager's name and password, the access key, the class name and password dialogs and
 // the class and record lists of General Management.
 inline constexpr int kIddManagerEntry = 24528;

@@ -52,7 +52,7 @@ constexpr auto kManagementMenu =
 // 28633.
 constexpr auto kGeneralManagementMenu = JoinMenu(
     Part(MenuPopup("&File"), MenuItem("Page Setup...", kCmdFilePageSetup),
-         MenuItem("Printing Font...", kCmdPrintingFont), MenuSeparator(),
+         MenuItem("Printing Font...", kCmdFilePrintingFont), MenuSeparator(),
          MenuItem("Connect to WWW", kCmdConnectToWww), MenuSeparator(),
          MenuItem("Log File Errors...", kCmdLogFileErrors),
          MenuItem("Show Filenames...", kCmdShowFilenames),
@@ -92,7 +92,7 @@ constexpr auto kClassLogonMenu =
 constexpr auto kRosterFilePopup =
     JoinMenu(Part(MenuPopup("&File"), MenuItem("Close Class", kCmdCloseClass), MenuSeparator(),
                   MenuItem("Page Setup...", kCmdFilePageSetup),
-                  MenuItem("Printing Font...", kCmdPrintingFont), MenuSeparator(),
+                  MenuItem("Printing Font...", kCmdFilePrintingFont), MenuSeparator(),
                   MenuItem("Exit Management", kCmdExitManagement), MenuSeparator()),
              kExitItems);
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 
 #include "instruction/state/activity_state.h"
 #include "platform/core/trace.h"
@@ -55,9 +56,9 @@ ManagementAccessHandlers& AccessHandlers() {
     return handlers;
 }
 
-std::vector<ViewCommandSetup>& CommandSetups() {
-    static std::vector<ViewCommandSetup> setups;
-    return setups;
+std::vector<ViewCommandInstaller>& CommandInstallers() {
+    static std::vector<ViewCommandInstaller> installers;
+    return installers;
 }
 
 // The first screen until the start-up screens register theirs: a light panel with the
@@ -99,7 +100,11 @@ void SetManagementAccessHandlers(ManagementAccessHandlers handlers) {
     AccessHandlers() = std::move(handlers);
 }
 
-void AddViewCommandSetup(ViewCommandSetup setup) { CommandSetups().push_back(std::move(setup)); }
+void AddViewCommandInstaller(ViewCommandInstaller installer) {
+    if (installer) CommandInstallers().push_back(std::move(installer));
+}
+
+void ClearViewCommandInstallers() { CommandInstallers().clear(); }
 
 void RegisterShellPictures() {
     RegisterModulePanelPictures();
@@ -118,8 +123,8 @@ CDravimoxView::CDravimoxView(CMainFrameSDI* frame)
     setFocusPolicy(Qt::StrongFocus);
     SetMainFocusWindow(this);
     BindCommands();
-    for (const ViewCommandSetup& setup : CommandSetups()) setup(*this);
     Create();
+    for (const ViewCommandInstaller& install : CommandInstallers()) install(*this);
 }
 
 void CDravimoxView::Create() {

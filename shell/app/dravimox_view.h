@@ -43,10 +43,13 @@ struct ManagementAccessHandlers {
 };
 void SetManagementAccessHandlers(ManagementAccessHandlers handlers);
 
-// Binds the commands another folder handles (the management menus among them) on each view as
-// it is made, after the view's own; a command bound by the view itself stays the view's.
-using ViewCommandSetup = std::function<void(CDravimoxView& view)>;
-void AddViewCommandSetup(ViewCommandSetup setup);
+// The view's commands that live above the shell (the report commands) are bound by an
+// installer that the folder registers at start-up; every view runs the installers when it is
+// made.
+using ViewCommandInstaller = std::function<void(CDravimoxView& view)>;
+void AddViewCommandInstaller(ViewCommandInstaller installer);
+// Removes every installer (tests).
+void ClearViewCommandInstallers();
 
 class CDravimoxView : public platform::Window, public ScreenHost {
   public:
@@ -115,6 +118,7 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     int PreviousScreenId() const { return m_previousScreenId; }
     CTVCScreen* CurrentScreen() const { return m_currentScreen.get(); }
     int FrameMenuId() const { return m_frameMenuId; }
+    CMainFrameSDI* Frame() const { return m_frame; }
     int MainPanelState() const { return m_mainPanelState; }
     CModuleToolbar& Toolbar() { return m_toolbar; }
     CPanelMain* ModulePanel() const { return m_modulePanel; }
