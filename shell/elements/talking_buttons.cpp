@@ -1,6 +1,5 @@
 #include "shell/elements/talking_buttons.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -18,19 +17,6 @@ namespace {
 constexpr int kNotifyClicked = 0;
 
 std::string StringOrEmpty(int id) { return id != 0 ? resources::LoadString(id) : std::string(); }
-
-// Captions are never drawn smaller than this.
-constexpr int kSmallestCaptionPixels = 12;
-
-// The font at the largest size, from its own down to the smallest caption size, at which the
-// text fits the width.
-QFont FittingFont(QFont font, const QString& text, int width) {
-    while (font.pixelSize() > kSmallestCaptionPixels &&
-           QFontMetrics(font).horizontalAdvance(text) > width) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    return font;
-}
 
 // The caption of a bitmap or picture button, drawn over its picture. Bitmap buttons draw a
 // caption that does not fit smaller, and cut it with an ellipsis when it still does not fit;
@@ -66,7 +52,7 @@ void DrawCaption(QPainter& painter, const QRect& area, const std::string& captio
     if (moves) box.translate(1, 1);
     QString text = platform::QStringFromCp1252(caption);
     if (elide) {
-        painter.setFont(FittingFont(painter.font(), text, box.width()));
+        painter.setFont(FontFittingWidth(painter.font(), text, box.width()));
         text = painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width());
     }
     painter.setPen(colour);
@@ -178,11 +164,11 @@ void CSimpleButton::paintEvent(QPaintEvent*) {
     painter.setBrush(down ? QColor(0xD6, 0xE0, 0xEC) : QColor(0xF7, 0xF9, 0xFC));
     painter.drawRoundedRect(face, 5, 5);
     // The caption is drawn in Arial 19 unless the screen gave the button a font of its own,
-    // and smaller when it is too wide for the button.
+    // and a little smaller rather than cut when it is longer than the button.
+    constexpr int kCaptionPadding = 6;
     const QString caption = platform::QStringFromCp1252(m_caption);
-    constexpr int kPadding = 8;
     const QFont font = testAttribute(Qt::WA_SetFont) ? this->font() : Arial19Font();
-    painter.setFont(FittingFont(font, caption, width() - kPadding));
+    painter.setFont(FontFittingWidth(font, caption, width() - 2 * kCaptionPadding));
     painter.setPen(isEnabled() ? QColor(0x1F, 0x2A, 0x37) : QColor(0x9A, 0xA4, 0xB0));
     painter.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
 }
