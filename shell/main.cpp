@@ -17,6 +17,9 @@
 #if defined(DRAVIMOX_HAVE_MANAGEMENT) && defined(DRAVIMOX_HAVE_REPORTS)
 #include "management/options/font_change.h"
 #endif
+#ifdef DRAVIMOX_HAVE_MANAGE_SCREENS
+#include "management/manage/manage_commands.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
 #if defined(DRAVIMOX_HAVE_MANAGEMENT) && defined(DRAVIMOX_HAVE_REPORTS)
     // File > Printing Font, after its notice, runs class management's printing font dialog.
     reports::SetPrintingFontChooser(management::RunFontChange);
+#endif
+#ifdef DRAVIMOX_HAVE_MANAGE_SCREENS
+    management::RegisterManageScreens();
 #endif
     return app.Run();
 }

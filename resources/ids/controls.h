@@ -81,3 +81,35 @@ inline constexpr int kIdcFirstLevelBox = 26260;
 inline constexpr int kIdcOutputPrint = 26103;
 inline constexpr int kIdcOutputView = 26051;
 inline constexpr int kIdcOutputSave = 26104;
+// The management screens: the container, texts, the movie and i-buttons, the class list and
+// its buttons, the check pictures of General Management with their frame and "..." buttons.
+inline constexpr int kIdcManageContainer = 26205;
+inline constexpr int kIdcManageText1 = 26206;
+inline constexpr int kIdcManageText2 = 26207;
+inline constexpr int kIdcManageText3 = 26208;
+inline constexpr int kIdcManageText4 = 26209;
+inline constexpr int kIdcManageMovie = 26201;
+inline constexpr int kIdcManageInfo = 26204;
+inline constexpr int kIdcClassList = 26027;
+inline constexpr int kIdcNewClass = 26028;
+inline constexpr int kIdcOpenClass = 26030;
+inline constexpr int kIdcManagementButton = 26031;
+inline constexpr int kIdcFrameBarTop = 26227;
+inline constexpr int kIdcFrameBarLeft = 26228;
+inline constexpr int kIdcFrameBarBottom = 26229;
+inline constexpr int kIdcFrameBarRight = 26230;
+inline constexpr int kIdcShowNamesOff = 26238;
+inline constexpr int kIdcShowNamesOn = 26239;
+inline constexpr int kIdcLogErrorsOff = 26249;
+inline constexpr int kIdcLogErrorsOn = 26250;
+inline constexpr int kIdcShowNamesMore = 26260;
+inline constexpr int kIdcLogErrorsMore = 26261;
+// Dialogs of the manager and the classes: the access key shown, its letter and modifiers,
+// Change, and the lists of classes and records.
+inline constexpr int kIdcAccessKeyText = 25006;
+inline constexpr int kIdcAccessKeyLetter = 25010;
+inline constexpr int kIdcShiftCtrl = 25074;
+inline constexpr int kIdcShiftCtrlAlt = 25075;
+inline constexpr int kIdcCtrlAlt = 25076;
+inline constexpr int kIdcChangeAccessKey = 26034;
+inline constexpr int kIdcNameList = 26045;

@@ -74,3 +74,21 @@ inline constexpr int kIddViewReports = 24613;
 inline constexpr int kIddPrintReports = 24614;
 inline constexpr int kIddPrintLevels = 24645;
 inline constexpr int kIddClassReportOutput = 24651;
+// The manager's name and password, the access key, the class name and password dialogs and
+// the class and record lists of General Management.
+inline constexpr int kIddManagerEntry = 24528;
+inline constexpr int kIddAccessKey = 24529;
+inline constexpr int kIddSetAccessKey = 24530;
+inline constexpr int kIddManagerNewPassword = 24534;
+inline constexpr int kIddManagerPasswordVerify = 24535;
+inline constexpr int kIddManagerPassword = 24536;
+inline constexpr int kIddTeacherEntry = 24545;
+inline constexpr int kIddClassPassword = 24546;
+inline constexpr int kIddClassNewPassword = 24547;
+inline constexpr int kIddClassPasswordVerify = 24548;
+inline constexpr int kIddStudentListDelete = 24628;
+inline constexpr int kIddStudentListPassword = 24629;
+inline constexpr int kIddStudentListReport = 24630;
+inline constexpr int kIddClassListDelete = 24634;
+inline constexpr int kIddClassListPassword = 24635;
+inline constexpr int kIddClassListChoose = 24636;

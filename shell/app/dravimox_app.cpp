@@ -156,7 +156,7 @@ void CDravimoxApp::InstallRecordServices() {
     });
     SetCurrentClassLookup([] {
         const records::CRoomDoc& room = records::CurrentClass();
-        return CurrentClassNames{room.m_name, room.m_fileName};
+        return CurrentClassNames{room.m_name, room.m_fileName, room.m_isGeneral};
     });
 }
 

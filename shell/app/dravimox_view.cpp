@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 #include <vector>
 
 #include "instruction/state/activity_state.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr int kOffSight = 1000;
 constexpr QSize kDesktopSize(808, 620);
-constexpr const char* kGeneralClass = "GENERAL";
 
 // The module panel's place in the view.
 constexpr QRect kModulePanelSmall(QPoint(7, 33), QPoint(52, 336));
@@ -150,8 +150,31 @@ void CDravimoxView::Create() {
     m_modulePanel->SetPrerequisiteCheck(
         [this](int screenId) { return CheckScreenPrerequisites(screenId); });
     m_mainPanelState = kMainPanelHidden;
-    if (const platform::AcceleratorTable* keys = platform::FindAccelerators(kMenuStartup))
-        platform::InstallAccelerators(*keys, m_frame ? static_cast<QWidget*>(m_frame) : this, this);
+    InstallAcceleratorsFor(kMenuStartup);
+}
+
+void CDravimoxView::InstallAcceleratorsFor(int menuId) {
+    // The program's keys, with those of the menu's own table in their place where both name
+    // the same key.
+    std::vector<platform::Accelerator> keys;
+    const platform::AcceleratorTable* own =
+        menuId != kMenuStartup ? platform::FindAccelerators(menuId) : nullptr;
+    if (own) keys.assign(own->entries.begin(), own->entries.end());
+    if (const platform::AcceleratorTable* program = platform::FindAccelerators(kMenuStartup)) {
+        for (const platform::Accelerator& key : program->entries) {
+            const bool replaced = std::any_of(keys.begin(), keys.end(), [&](const auto& k) {
+                return k.qtKey == key.qtKey && k.modifiers == key.modifiers;
+            });
+            if (!replaced) keys.push_back(key);
+        }
+    }
+    if (keys == m_accelerators && m_acceleratorHolder) return;
+    delete m_acceleratorHolder.data();
+    m_accelerators = std::move(keys);
+    if (m_accelerators.empty()) return;
+    const platform::AcceleratorTable table{menuId, m_accelerators};
+    m_acceleratorHolder =
+        platform::InstallAccelerators(table, m_frame ? static_cast<QWidget*>(m_frame) : this, this);
 }
 
 CDravimoxView::~CDravimoxView() {
@@ -307,7 +330,7 @@ bool CDravimoxView::CreateScreen(int screenId) {
 void CDravimoxView::RunBeforeActions(const ScreenSwitchEntry& entry) {
     if (entry.actions & kActResetClass) {
         records::CurrentClass().Reset();
-        records::CurrentClass().m_name = kGeneralClass;
+        records::CurrentClass().UseAsGeneral();
     }
     if (entry.actions & kActSelectSavedVoice)
         m_speaker->SelectVoice(SavedVoiceMode(), SavedVoiceName());
@@ -328,7 +351,7 @@ void CDravimoxView::RunAfterActions(const ScreenSwitchEntry& entry) {
     if (entry.actions & kActSaveActive) m_toolbar.SetSavePlacement(1);
     if (entry.actions & kActManagementSettings) {
         records::CurrentSettings().CopyFrom(records::ManagementSettings());
-        records::CurrentClass().m_name = kGeneralClass;
+        records::CurrentClass().UseAsGeneral();
     }
     if (entry.actions & kActMainMenu) RunMainMenuActions();
     if (entry.actions & kActActivityPanels) {
@@ -433,6 +456,7 @@ void CDravimoxView::SetFrameMenu(int menuId) {
     if (menuId == m_frameMenuId) return;
     if (m_frame) m_frame->SetMenuResource(menuId);
     m_frameMenuId = menuId;
+    InstallAcceleratorsFor(menuId);
 }
 
 // Keys and focus ------------------------------------------------------------------------------

@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "instruction/analysis/typing_analysis.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "shell/panels/module_toolbar.h"
 #include "shell/screens/screen_globals.h"
@@ -174,6 +176,9 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     void BindOptionCommands();
     // After a record was made or opened: its name on the toolbar, then the main menu.
     void ShowMainMenuWithRecord();
+    // The program's accelerator keys, with those of the menu's own table (when it has one)
+    // taking the place of program keys on the same key.
+    void InstallAcceleratorsFor(int menuId);
     std::unique_ptr<CTVCScreen> MakeScreen(int screenId);
     void RunBeforeActions(const ScreenSwitchEntry& entry);
     void RunAfterActions(const ScreenSwitchEntry& entry);
@@ -195,6 +200,8 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     int m_currentScreenId = 0;
     int m_previousScreenId = 0;
     int m_frameMenuId = 0;
+    std::vector<platform::Accelerator> m_accelerators;
+    QPointer<QObject> m_acceleratorHolder;
     bool m_switching = false;
     records::CDravimoxDoc* m_document = nullptr;
     std::unique_ptr<analysis::TypingTexts> m_typingTexts;

@@ -7,6 +7,7 @@
 #include "platform/core/process.h"
 #include "platform/core/system_info.h"
 #include "platform/core/text_codec.h"
+#include "records/room_doc.h"
 
 namespace shell {
 
@@ -55,16 +56,22 @@ std::string ManagementBase() {
     return base.empty() ? ProgramFolderPath() : WithTrailingSlash(base);
 }
 
+// The General records' folder for the General records; a class's own folder, named after its
+// class file, for a class (a class named "General" included). With no class file, the name
+// "GENERAL" stands for the General records; with none at all, or a file name that cannot
+// name a class folder, the management folder.
 std::string CurrentClassFolder() {
     const std::string management = ManagementBase() + kManagementFolder;
     if (UserRole() == kRoleGeneralManager) return management;
     const CurrentClassNames names = ClassLookup() ? ClassLookup()() : CurrentClassNames{};
-    if (platform::EqualsIgnoreCase(names.name, kGeneralClassName)) {
-        return management + kGeneralClassName + "/";
+    const std::string general = management + kGeneralClassName + "/";
+    if (names.isGeneral) return general;
+    if (const std::string stem = records::ClassFolderName(names.fileName); !stem.empty()) {
+        return management + stem + "/";
     }
-    const std::string& file = names.fileName;
-    const std::string stem = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
-    return stem.empty() ? management : management + stem + "/";
+    const bool noClassFile = names.fileName.find_first_not_of(' ') == std::string::npos;
+    if (noClassFile && platform::EqualsIgnoreCase(names.name, kGeneralClassName)) return general;
+    return management;
 }
 
 // The folders searched for the program's own help pages and movies: the program folder, then
