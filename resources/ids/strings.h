@@ -182,3 +182,74 @@ inline constexpr int kIdsNeedPostureFingersForLessons = 7784;
 inline constexpr int kIdsNeedLessonForSkillChecks = 7785;
 inline constexpr int kIdsNeedPostureFingersForSkillChecks = 7786;
 inline constexpr int kIdsNeedSkillChecksForTypingForum = 7789;
+
+// Posture screens.
+inline constexpr int kIdsPostureIntroduction = 6001;
+inline constexpr int kIdsPostureMovieNote = 6002;
+inline constexpr int kIdsPostureMovieCaption = 6003;
+inline constexpr int kIdsPostureMovieTip = 6004;
+inline constexpr int kIdsNotGoodPosture = 6005;
+inline constexpr int kIdsSeeGoodPosture = 6006;
+inline constexpr int kIdsGoodPosture = 6007;
+inline constexpr int kIdsLearnPosition = 6008;
+inline constexpr int kIdsPostureVrNote = 6009;
+inline constexpr int kIdsPostureFactFirst = 6010;  // nine facts, 6010 to 6018
+inline constexpr int kIdsPreviousFactTip = 6019;
+inline constexpr int kIdsPuzzleNote = 6020;
+inline constexpr int kIdsNextFactTip = 6021;
+inline constexpr int kIdsPuzzleLabelFirst = 6022;  // eight labels, 6022 to 6029
+inline constexpr int kIdsPostureDone = 6030;
+inline constexpr int kIdsPostureVrMovie = 6031;
+inline constexpr int kIdsEscapesToModuleMenu = 6032;
+inline constexpr int kIdsPostureVrNoteSpoken = 6033;
+inline constexpr int kIdsPostureInfoTip = 6034;
+inline constexpr int kIdsPostureCaption = 6041;
+inline constexpr int kIdsPostureVrCaption = 6042;
+inline constexpr int kIdsPosturePuzzleCaption = 6043;
+
+// Finger screens.
+inline constexpr int kIdsFingersMovieCaption = 6035;
+inline constexpr int kIdsFingersMovieTip = 6036;
+inline constexpr int kIdsFingersInfoTip = 6038;
+inline constexpr int kIdsReadAloudTip = 6040;
+inline constexpr int kIdsFingersCaption = 6044;
+inline constexpr int kIdsFingerNamesCaption = 6045;
+inline constexpr int kIdsPlaceLeftHand = 6046;
+inline constexpr int kIdsPlaceRightHand = 6047;
+inline constexpr int kIdsPracticeSuffix = 6049;
+inline constexpr int kIdsFingersIntroduction = 6050;
+inline constexpr int kIdsFingersMovieNote = 6051;
+inline constexpr int kIdsFingersSummaryCaption = 6052;
+inline constexpr int kIdsWatchTypist = 6053;
+inline constexpr int kIdsNotice = 6054;
+inline constexpr int kIdsTypistNoteFirst = 6055;  // four notes, 6055 to 6058
+inline constexpr int kIdsLearnFingerNames = 6059;
+inline constexpr int kIdsPlaceLeftHandShown = 6060;
+inline constexpr int kIdsStrikeWithPointer = 6061;
+inline constexpr int kIdsPointerFingerName = 6062;
+inline constexpr int kIdsThumbLabel = 6063;
+inline constexpr int kIdsStrikeAgain = 6064;
+inline constexpr int kIdsOtherFingerNames = 6065;
+inline constexpr int kIdsStrikeAgainForNames = 6066;
+inline constexpr int kIdsLeftFingersCalled = 6067;
+inline constexpr int kIdsStrikeKeyWithFinger = 6068;
+inline constexpr int kIdsPlaceRightHandShown = 6069;
+inline constexpr int kIdsThumbName = 6070;
+inline constexpr int kIdsStrikeSpaceWithThumb = 6071;
+inline constexpr int kIdsHomeRowPosition = 6072;
+inline constexpr int kIdsPracticeFingerNames = 6073;
+inline constexpr int kIdsReadyForLessons = 6074;
+inline constexpr int kIdsSemicolonName = 6075;
+inline constexpr int kIdsThumbSpoken = 6076;
+inline constexpr int kIdsTypistMovie = 6077;
+inline constexpr int kIdsLetterASpoken = 6078;
+inline constexpr int kIdsMorePracticeRequired = 6079;
+inline constexpr int kIdsStrikeEnterWhenKnown = 6080;
+inline constexpr int kIdsKeepFingerAnchored = 6081;
+
+// Buttons of the instruction screens. The tips button's tip (7021) and the labels' tip (7022)
+// come with the management screens' texts.
+inline constexpr int kIdsBackTip = 7019;
+inline constexpr int kIdsNextTip = 7020;
+inline constexpr int kIdsInstructionTipsTip = 7021;
+inline constexpr int kIdsInstructionLabelTip = 7022;

@@ -1,0 +1,15 @@
+// What the instruction screens reach of the program around them.
+#pragma once
+
+class QWidget;
+
+namespace records {
+class CDravimoxDoc;
+}
+
+namespace instruction {
+
+// The open student record of the main view the screen lives in; null when there is none.
+records::CDravimoxDoc* OpenRecord(const QWidget& screen);
+
+}  // namespace instruction
