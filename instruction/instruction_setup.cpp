@@ -1,6 +1,9 @@
 #include "instruction/instruction_setup.h"
 
 #include "instruction/common/instruction_art.h"
+#include "instruction/fingers/finger_art.h"
+#include "instruction/fingers/finger_screen.h"
+#include "instruction/fingers/fingers_screen.h"
 #include "instruction/posture/posture_art.h"
 #include "instruction/posture/posture_screen.h"
 
@@ -10,6 +13,9 @@ void RegisterInstruction() {
     RegisterInstructionPictures();
     RegisterPosturePictures();
     RegisterPostureScreens();
+    RegisterFingerPictures();
+    RegisterFingerScreens();
+    RegisterFingerNameScreens();
 }
 
 }  // namespace instruction

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "shell/app/dravimox_view.h"
+#include "shell/speech/speaker.h"
 
 namespace instruction {
 
@@ -11,6 +12,10 @@ records::CDravimoxDoc* OpenRecord(const QWidget& screen) {
         if (auto* view = dynamic_cast<shell::CDravimoxView*>(widget)) return view->GetDocument();
     }
     return nullptr;
+}
+
+bool SpeaksAutomatically() {
+    return shell::IsSpeechAvailable() && shell::GetSpeechMode() == shell::kSpeechModeAutomatic;
 }
 
 }  // namespace instruction

@@ -4,6 +4,7 @@
 
 #include "instruction/common/instruction_art.h"
 #include "instruction/common/instruction_ids.h"
+#include "instruction/common/layout_rows.h"
 #include "instruction/common/screen_support.h"
 #include "instruction/posture/posture_art.h"
 #include "instruction/state/activity_state.h"
@@ -60,13 +61,9 @@ int& PostureFactShown() {
 namespace {
 
 using shell::kKindBitmapButton;
-using shell::kKindContainer;
-using shell::kKindImageButton;
-using shell::kKindMovieButton;
 using shell::kKindPanorama;
 using shell::kKindPictButton;
 using shell::kKindSlideBar;
-using shell::kKindSpeakText;
 using shell::kKindTalkButton;
 using shell::Rgb;
 using shell::ScreenItem;
@@ -97,104 +94,24 @@ constexpr int kSoundFaultFound = 23028;
 constexpr int kSoundSeventhFault = 23029;
 constexpr int kSoundPuzzleSolved = 23030;
 
-// Rows that every table repeats, at the places of the small and the large display.
-struct Places {
-    int width, height;
-    int titleLeft, titleTop;
-    int buttonTop;
-    int moreInfoLeft, movieLeft, backLeft, nextLeft, tipsLeft;
-};
-constexpr Places kSmall{526, 398, 12, 8, 361, 12, 52, 401, 437, 485};
-constexpr Places kLarge{596, 498, 16, 10, 461, 16, 58, 471, 507, 555};
+using rows::Back;
+using rows::kLarge;
+using rows::kSmall;
+using rows::Panel;
+using rows::Picture;
+using rows::Text;
+using rows::Tips;
+using rows::Title;
 
-constexpr ScreenItem Panel(const Places& at) {
-    return {0, 0, at.width, at.height, 1, kKindContainer, 0, 0, 0, kIdcPanel, "", 0, 0, 0, ""};
+constexpr ScreenItem MoreInfo(const rows::Places& at) {
+    return rows::MoreInfo(at, kIdsPostureInfoTip);
 }
-constexpr ScreenItem Title(const Places& at, int id, const char* faces, int hidden) {
-    return {at.titleLeft,
-            at.titleTop,
-            at.titleLeft + kTitleSize.width(),
-            at.titleTop + kTitleSize.height(),
-            0,
-            kKindImageButton,
-            0,
-            0,
-            0,
-            id,
-            "",
-            hidden,
-            0,
-            shell::kCaptionInert,
-            faces};
+constexpr ScreenItem NextButton(const rows::Places& at, int hidden, int tip = kIdsNextTip) {
+    return rows::Next(at, hidden, tip);
 }
-constexpr ScreenItem NavButton(const Places& at, int left, int id, int tip, const char* faces,
-                               int hidden) {
-    return {left,
-            at.buttonTop,
-            left + kNavButtonSize.width(),
-            at.buttonTop + kNavButtonSize.height(),
-            0,
-            kKindBitmapButton,
-            0,
-            tip,
-            0,
-            id,
-            "",
-            hidden,
-            0,
-            shell::kCaptionLeft,
-            faces};
-}
-constexpr ScreenItem MoreInfo(const Places& at) {
-    return NavButton(at, at.moreInfoLeft, kIdcMoreInfo, kIdsPostureInfoTip, kMoreInfoFaces, 0);
-}
-constexpr ScreenItem Back(const Places& at, int hidden, int tip = kIdsBackTip) {
-    return NavButton(at, at.backLeft, kIdcBack, tip, kBackFaces, hidden);
-}
-constexpr ScreenItem NextButton(const Places& at, int hidden, int tip = kIdsNextTip) {
-    return NavButton(at, at.nextLeft, kIdcNext, tip, kNextFaces, hidden);
-}
-constexpr ScreenItem Tips(const Places& at) {
-    return NavButton(at, at.tipsLeft, kIdcTips, kIdsInstructionTipsTip, kTipsFaces, 0);
-}
-constexpr ScreenItem Movie(const Places& at, int hidden) {
-    return {at.movieLeft,
-            at.buttonTop,
-            at.movieLeft + kMovieButtonSize.width(),
-            at.buttonTop + kMovieButtonSize.height(),
-            0,
-            kKindMovieButton,
-            0,
-            kIdsPostureMovieTip,
-            kIdsPostureMovieCaption,
-            kIdcMovieButton,
-            kIntroductionMovie,
-            hidden,
-            0,
-            shell::kCaptionColoured,
-            kMovieFaces};
-}
-constexpr ScreenItem Text(int left, int top, int right, int bottom, int id, int text,
-                          int spoken = 0) {
-    return {left, top, right, bottom, 0, kKindSpeakText, text, kIdsInstructionLabelTip, spoken, id,
-            "",   1,   2,     0,      ""};
-}
-constexpr ScreenItem Picture(int left, int top, int id, int picture, QSize size, int origin = 0) {
-    return {left,
-            top,
-            left + size.width(),
-            top + size.height(),
-            origin,
-            kKindPictButton,
-            picture,
-            0,
-            0,
-            id,
-            "",
-            1,
-            0,
-            shell::kCaptionInert,
-            ""};
+constexpr ScreenItem Movie(const rows::Places& at, int hidden) {
+    return rows::Movie(at, kIdsPostureMovieCaption, kIdsPostureMovieTip, kIntroductionMovie,
+                       hidden);
 }
 // The puzzle's labels stacked at the right, one every step pixels.
 constexpr ScreenItem Label(int fault, int left, int right, int top, int step, int height,
@@ -399,10 +316,6 @@ int CaptionOf(int step) {
 
 bool IsPostureStep(int screenId) {
     return screenId >= kScreenPostureIntroduction && screenId <= kScreenPostureDone;
-}
-
-bool SpeaksAutomatically() {
-    return shell::IsSpeechAvailable() && shell::GetSpeechMode() == shell::kSpeechModeAutomatic;
 }
 
 // The picture in a raised frame two pixels deep, light above and left, dark below and right.

@@ -15,6 +15,7 @@
 #include "resources/menus/shell_menus.h"
 #include "shell/app/dravimox_view.h"
 #include "shell/app/main_frame.h"
+#include "shell/keyboard/panel_kbd.h"
 #include "shell/screens/screen_globals.h"
 #include "shell/screens/screen_registry.h"
 #include "shell/screens/testing/fixture_screen.h"
@@ -44,6 +45,7 @@ ScreenHarness::ScreenHarness(const char* display)
     resources::RegisterShellDialogs();
     resources::RegisterShellMenus();
     shell::RegisterShellPictures();
+    shell::RegisterKeyboardPanel();
     RegisterInstruction();
     // The main menu the activities return to: a plain stand-in unless one is registered.
     if (!shell::HasScreenFactory(kScreenMainMenu)) {
@@ -71,6 +73,8 @@ ScreenHarness::ScreenHarness(const char* display)
 ScreenHarness::~ScreenHarness() {
     m_frame.reset();
     shell::SetScreenLaunchers({});
+    // Media players left for deletion later go before the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 shell::CDravimoxView& ScreenHarness::View() { return *m_frame->View(); }
@@ -135,7 +139,11 @@ void ScreenHarness::Key(int code) {
 
 QImage ScreenHarness::Grab(const std::string& name) {
     QCoreApplication::processEvents();
-    const QImage image = View().grab().toImage();
+    // Rendered into an opaque image, as a screen shows it: the keyboard's frames leave their
+    // fourth byte unset.
+    QImage image(View().size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    View().render(&image);
     const QByteArray folder = qgetenv("DRAVIMOX_GRAB_DIR");
     if (!folder.isEmpty())
         image.save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) + ".png");

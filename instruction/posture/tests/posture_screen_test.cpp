@@ -12,8 +12,10 @@
 #include "instruction/posture/posture_art.h"
 #include "instruction/state/activity_state.h"
 #include "platform/core/tests/test_support.h"
+// The screens play movies and speak: the sanitizer settings of binaries that reach GStreamer.
 #include "platform/media/panorama.h"
 #include "platform/media/panorama_view.h"
+#include "platform/speech/tests/lsan_defaults.h"
 #include "platform/ui/testing/fake_wait_clock.h"
 #include "records/records_globals.h"
 #include "resources/ids/screens.h"
