@@ -7,6 +7,9 @@
 #ifdef DRAVIMOX_HAVE_INSTRUCTION
 #include "instruction/instruction_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_MANAGEMENT
+#include "management/startup/management_setup.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -15,6 +18,9 @@ int main(int argc, char** argv) {
     shell::CDravimoxApp app(std::move(arguments));
 #ifdef DRAVIMOX_HAVE_INSTRUCTION
     instruction::RegisterInstruction();
+#endif
+#ifdef DRAVIMOX_HAVE_MANAGEMENT
+    management::RegisterManagement();
 #endif
     return app.Run();
 }
