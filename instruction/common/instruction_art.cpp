@@ -179,6 +179,8 @@ void RegisterInstructionPictures() {
     });
     resources::RegisterButtonFacesByName(kMovieFaces,
                                          [] { return Face(kMovieButtonSize, FilmIcon); });
+    resources::RegisterButtonFacesByName(kMovieFacesLarge,
+                                         [] { return Face(kMovieButtonSizeLarge, FilmIcon); });
     resources::RegisterButtonFacesByName(kArrowLeftFaces, [] {
         return Face(kArrowSize,
                     [](QPainter& p, const QRectF& box) { Arrow(p, box, kAmber, false); });

@@ -19,12 +19,14 @@ inline constexpr const char* kBackFaces = "IDB_GOBACK";
 inline constexpr const char* kMoreInfoFaces = "IDB_MOREINFO";
 inline constexpr const char* kTipsFaces = "IDB_TIPS";
 inline constexpr const char* kMovieFaces = "IDB_MOVIETEXT";
+inline constexpr const char* kMovieFacesLarge = "IDB_MOVIETEXTL";  // its larger caption
 inline constexpr const char* kArrowLeftFaces = "IDB_FACTBACK";
 inline constexpr const char* kArrowRightFaces = "IDB_FACTNEXT";
 
 // Their sizes, which the layout tables give their rows.
 inline constexpr QSize kNavButtonSize(29, 23);
 inline constexpr QSize kMovieButtonSize(236, 24);
+inline constexpr QSize kMovieButtonSizeLarge(276, 26);
 inline constexpr QSize kArrowSize(28, 24);
 inline constexpr QSize kTitleSize(240, 48);
 

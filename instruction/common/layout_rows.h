@@ -89,12 +89,15 @@ constexpr ScreenItem Next(const Places& at, int hidden, int tip = kIdsNextTip) {
 constexpr ScreenItem Tips(const Places& at) {
     return NavButton(at, at.tipsLeft, kIdcTips, kIdsInstructionTipsTip, kTipsFaces, 0);
 }
-// The screen's movie button: its caption after the film icon, the movie file it plays.
+// The screen's movie button: its caption after the film icon, the movie file it plays; the large
+// display's caption is larger, so is its face.
 constexpr ScreenItem Movie(const Places& at, int caption, int tip, const char* file, int hidden) {
+    const bool large = at.width > kSmall.width;
+    const QSize size = large ? kMovieButtonSizeLarge : kMovieButtonSize;
     return {at.movieLeft,
             at.buttonTop,
-            at.movieLeft + kMovieButtonSize.width(),
-            at.buttonTop + kMovieButtonSize.height(),
+            at.movieLeft + size.width(),
+            at.buttonTop + size.height(),
             0,
             shell::kKindMovieButton,
             0,
@@ -105,7 +108,7 @@ constexpr ScreenItem Movie(const Places& at, int caption, int tip, const char* f
             hidden,
             0,
             shell::kCaptionColoured,
-            kMovieFaces};
+            large ? kMovieFacesLarge : kMovieFaces};
 }
 // A talking text over the panel (its background shows through), hidden until shown.
 constexpr ScreenItem Text(int left, int top, int right, int bottom, int id, int text,

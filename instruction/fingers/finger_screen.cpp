@@ -5,6 +5,7 @@
 #include "instruction/common/screen_support.h"
 #include "instruction/fingers/finger_art.h"
 #include "instruction/state/activity_state.h"
+#include "platform/core/trace.h"
 #include "records/dravimox_doc.h"
 #include "resources/ids/screens.h"
 #include "resources/ids/strings.h"
@@ -185,6 +186,7 @@ void CFinger::StartIntroduction() {
     PaceStep(30);
     ShowItem(kIdcText2);
     m_ready = true;
+    platform::TraceLine("ready", std::to_string(m_step));
     EndScreenPacing();
 }
 
@@ -223,6 +225,7 @@ void CFinger::OnTimer(int id) {
     } else {
         g_fingerNarrationHeard = 1;
         ShowItem(kIdcNext);
+        platform::TraceLine("ready", std::to_string(m_step) + " next");
     }
     if (!spoken.empty() && SpeaksAutomatically()) {
         const ElementList& labels = List(kListSpeakText);

@@ -8,6 +8,7 @@
 #include "instruction/common/screen_support.h"
 #include "instruction/fingers/finger_art.h"
 #include "instruction/state/activity_state.h"
+#include "platform/core/trace.h"
 #include "records/dravimox_doc.h"
 #include "records/records_globals.h"
 #include "resources/ids/screens.h"
@@ -58,8 +59,8 @@ constexpr std::array<int, kDrillKeyCount> kLabelIds = {26227, 26228, 26229, 2623
                                                        26232, 26233, 26234, 26235};
 constexpr std::array<int, kDrillKeyCount> kLabelColours = {
     Rgb(216, 232, 248), Rgb(248, 232, 216), Rgb(208, 248, 208),
-    Rgb(248, 248, 208), Rgb(184, 248, 176), Rgb(248, 208, 184),
-    Rgb(184, 208, 248), Rgb(248, 248, 176), Rgb(170, 170, 170),
+    Rgb(248, 248, 208), Rgb(248, 248, 176), Rgb(184, 248, 176),
+    Rgb(248, 208, 184), Rgb(184, 208, 248), Rgb(170, 170, 170),
 };
 constexpr int kPromptColour = Rgb(252, 236, 204);
 
@@ -429,6 +430,7 @@ void CFingers::NamesTimer() {
         shell::ObjectSpeakText() = text;
         SpeakIfAutomatic(text);
         m_ready = true;
+        platform::TraceLine("ready", std::to_string(m_subScreen) + " " + std::to_string(m_step));
         return;
     }
     if (phase == 2) {
@@ -550,6 +552,7 @@ void CFingers::DrillTimer() {
             shell::ObjectSpeakText() = name;
         }
         m_ready = true;
+        platform::TraceLine("ask", KeyName(drill.current));
         return;
     }
     if (drill.phase != 2) return;
@@ -566,6 +569,7 @@ void CFingers::DrillTimer() {
         if (auto* closing = FindSpeakText(kIdcText3)) SpeakIfAutomatic(closing->GetSpokenText());
     }
     m_ready = true;
+    platform::TraceLine("ready", std::to_string(m_subScreen) + " done");
 }
 
 void CFingers::DrillKey(int keyCode) {
@@ -623,6 +627,7 @@ void CFingers::DrillKey(int keyCode) {
     SpeakIfAutomatic(shell::ObjectSpeakText());
     drill.lastKeyName = name;
     if (keyboard) keyboard->ShowKey(kDrillKeys[drill.current]);
+    platform::TraceLine("ask", KeyName(drill.current));
 }
 
 void CFingers::FinishDrill() {

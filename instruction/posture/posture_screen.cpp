@@ -202,7 +202,7 @@ constexpr ScreenItem kVrSmall[] = {
     Title(kSmall, kIdcTitle, kPostureTitleFaces, 1),
     Text(12, 58, 516, 120, kIdcText1, kIdsPostureVrNote, kIdsPostureVrNoteSpoken),
     Text(340, 268, 520, 356, kIdcText2, kIdsPostureFactFirst),
-    {8, 126, 332, 360, 0, kKindPanorama, kIdsPostureVrMovie, kStartPanAngle, 0, kIdcMovie, "", 1, 0, 0, ""},
+    {8, 123, 332, 359, 0, kKindPanorama, kIdsPostureVrMovie, kStartPanAngle, 0, kIdcMovie, "", 1, 0, 0, ""},
     MoreInfo(kSmall), Back(kSmall, 0), NextButton(kSmall, 1), Tips(kSmall),
     Picture(340, 122, kIdcFactFrame, kPictureFactFrame, kFactFrameSize, 1),
     Picture(350, 130, kIdcPicture, kPictureFactFirst, kFactPictureSize),
@@ -385,6 +385,14 @@ void CPosture::PrepareStep(int step) {
         HideItem(kIdcNext);
         m_puzzleCanvas =
             shell::keyboard::DibFromImages(resources::LoadPicture(kPicturePoorPosture));
+        // Made while the step comes up, so that a click only blends.
+        if (m_faultPieces[0].Width() == 0) {
+            const QImage good = resources::LoadPicture(kPictureGoodPosture);
+            for (int fault = 0; fault < kPostureFaultCount; ++fault) {
+                m_faultPieces[static_cast<size_t>(fault)] = shell::keyboard::DibFromImages(
+                    good, resources::LoadPicture(kPictureFaultMaskFirst + fault));
+            }
+        }
     }
 }
 
@@ -599,10 +607,8 @@ void CPosture::OnFaultClicked(int fault) {
 void CPosture::RevealFault(int fault) {
     auto* picture = FindPictButton(kIdcPuzzlePicture);
     if (!picture) return;
-    const shell::Dib32 good =
-        shell::keyboard::DibFromImages(resources::LoadPicture(kPictureGoodPosture),
-                                       resources::LoadPicture(kPictureFaultMaskFirst + fault));
-    shell::CDIBGrItem item(0, 0, good.Width(), good.Height(), 0, 255, good, 0);
+    const shell::Dib32& piece = m_faultPieces[static_cast<size_t>(fault)];
+    shell::CDIBGrItem item(0, 0, piece.Width(), piece.Height(), 0, 255, piece, 0);
     item.Draw(m_puzzleCanvas, item.GetBounds());
     // The canvas's fourth byte is no alpha; the picture shown is opaque.
     picture->SetPictureImage(

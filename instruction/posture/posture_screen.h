@@ -86,8 +86,10 @@ class CPosture : public shell::CTVCScreen {
     int m_factIndex = 0;
     std::array<unsigned char, 8> m_found{};
     int m_foundCount = 0;
-    // The puzzle picture as it is composed: the poor posture with what was found revealed.
+    // The puzzle picture as it is composed: the poor posture with what was found revealed;
+    // and each fault's piece, the good posture with the fault's mask as its alpha.
     shell::Dib32 m_puzzleCanvas;
+    std::array<shell::Dib32, 8> m_faultPieces;
 };
 
 // Registers the posture screens for 5120 to 5125.
