@@ -30,10 +30,12 @@ int main(int argc, char** argv) {
 
     const int frames = static_cast<int>(scene->seconds * tools::kFramesPerSecond);
     for (int i = 0; i < frames; ++i) {
-        QImage image(tools::kMovieSize, QImage::Format_RGB32);
+        QImage image(scene->size, QImage::Format_RGB32);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(double(scene->size.width()) / tools::kMovieSize.width(),
+                      double(scene->size.height()) / tools::kMovieSize.height());
         scene->draw(painter, double(i) / tools::kFramesPerSecond);
         painter.end();
         const QString path = folder.filePath(QString::asprintf("frame_%03d.png", i));

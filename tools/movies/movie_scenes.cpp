@@ -180,11 +180,11 @@ void DrawFingers(QPainter& p, double t) {
 }
 
 const Scene kScenes[] = {
-    {"Logo", 3.4, DrawLogo},
-    {"FingersI", 4.4, DrawFingers},
-    {"FingersL", 8.6, DrawTypistAtWork},
-    {"PostVRSm", 6.0, DrawPostureTurn},
-    {"PostureI", 10.0, DrawPostureIntroduction},
+    {"Logo", 3.4, DrawLogo, kLogoMovieSize},
+    {"FingersI", 4.4, DrawFingers, kMovieSize},
+    {"FingersL", 8.6, DrawTypistAtWork, kMovieSize},
+    {"PostVRSm", 6.0, DrawPostureTurn, kMovieSize},
+    {"PostureI", 10.0, DrawPostureIntroduction, kMovieSize},
 };
 
 }  // namespace

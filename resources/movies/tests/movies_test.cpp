@@ -15,23 +15,26 @@ QString StagedFile(const char* folder, const char* name) {
     return QDir(stage).filePath(QString(folder) + "/" + name);
 }
 
-TEST(ProgramMovies, AreStagedAndPlayAt320By240) {
+TEST(ProgramMovies, AreStagedAndPlayAtTheirSlotsSizes) {
     const struct {
         const char* folder;
         const char* name;
+        QSize size;
         int minimumMs;
         int maximumMs;
     } kMovies[] = {
-        {"DMOXMOV1", "Logo.mov", 2500, 6000},     {"DMOXMOV1", "FingersL.mov", 7000, 12000},
-        {"DMOXMOV1", "PostVRSm.mov", 4000, 8000}, {"DMOXMOV2", "PostureI.mov", 8000, 14000},
-        {"DMOXMOV2", "FingersI.mov", 2500, 8000},
+        {"DMOXMOV1", "Logo.mov", {160, 120}, 2500, 6000},
+        {"DMOXMOV1", "FingersL.mov", {320, 240}, 7000, 12000},
+        {"DMOXMOV1", "PostVRSm.mov", {320, 240}, 4000, 8000},
+        {"DMOXMOV2", "PostureI.mov", {320, 240}, 8000, 14000},
+        {"DMOXMOV2", "FingersI.mov", {320, 240}, 2500, 8000},
     };
     for (const auto& movie : kMovies) {
         const QString path = StagedFile(movie.folder, movie.name);
         ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
         platform::MovieView view;
         ASSERT_TRUE(view.Open(path)) << movie.name;
-        EXPECT_EQ(view.NaturalSize(), QSize(320, 240)) << movie.name;
+        EXPECT_EQ(view.NaturalSize(), movie.size) << movie.name;
         EXPECT_GE(view.DurationMs(), movie.minimumMs) << movie.name;
         EXPECT_LE(view.DurationMs(), movie.maximumMs) << movie.name;
     }
