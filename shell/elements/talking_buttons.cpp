@@ -387,6 +387,11 @@ bool CPictButton::SetPicture(int pictureId) {
     return !m_picture.isNull();
 }
 
+void CPictButton::SetPictureImage(const QImage& picture) {
+    m_picture = picture;
+    repaint();
+}
+
 bool CPictButton::OnCommand(const platform::Command& command) {
     if (platform::Window* parent = ParentWindow())
         platform::SendCommand(parent, command.id, 0, nullptr);

@@ -1,7 +1,9 @@
 #include "shell/utility/feedback_sound.h"
 
 #include <array>
+#include <string>
 
+#include "platform/core/trace.h"
 #include "platform/media/sound_player.h"
 #include "records/records_globals.h"
 #include "resources/sounds/sound_resources.h"
@@ -56,6 +58,7 @@ int PlayFeedbackSound(int request, int soundId) {
     const ChosenSound chosen = ChooseSound(request, soundId);
     if (chosen.sound == 0) return 0;
     if (IsSpeaking()) CSpeaker().Stop();
+    platform::TraceLine("sound", std::to_string(chosen.sound));
     // Keeps the embedded sounds linked into the program.
     static const bool soundsLinked = resources::EmbeddedSoundCount() > 0;
     (void)soundsLinked;

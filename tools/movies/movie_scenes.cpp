@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "tools/movies/posture_scenes.h"
+
 namespace tools {
 
 namespace {
@@ -177,109 +179,6 @@ void DrawFingers(QPainter& p, double t) {
     fingertip(QPointF(space.center().x() + 28, space.top() + 4), kCoral, 3.05);
 }
 
-// A two-link limb reaching from a joint towards a target, bending downward.
-QPointF Elbow(QPointF from, QPointF to, double upper, double lower) {
-    const double dx = to.x() - from.x(), dy = to.y() - from.y();
-    const double reach = std::clamp(std::hypot(dx, dy), 1.0, upper + lower - 0.01);
-    const double along = (upper * upper - lower * lower + reach * reach) / (2 * reach);
-    const double across = std::sqrt(std::max(0.0, upper * upper - along * along));
-    const double ux = dx / reach, uy = dy / reach;
-    return QPointF(from.x() + ux * along - uy * across, from.y() + uy * along + ux * across);
-}
-
-void Limb(QPainter& p, const QColor& colour, double width, std::initializer_list<QPointF> points) {
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath path;
-    path.moveTo(*points.begin());
-    for (auto it = points.begin() + 1; it != points.end(); ++it) path.lineTo(*it);
-    p.drawPath(path);
-}
-
-void Tick(QPainter& p, QPointF at, double shown) {
-    if (shown <= 0) return;
-    p.save();
-    p.setOpacity(shown);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kGreen);
-    p.drawEllipse(at, 9, 9);
-    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(
-        QPolygonF({at + QPointF(-4, 0), at + QPointF(-1, 3.5), at + QPointF(4.5, -3.5)}));
-    p.restore();
-}
-
-// Someone at a desk sits up from a slouch; the marks of good posture follow.
-void DrawPosture(QPainter& p, double t) {
-    Desktop(p);
-    const double floor = 206;
-    p.fillRect(QRectF(0, floor, kMovieSize.width(), kMovieSize.height() - floor), kShadow);
-
-    // Desk, screen and keyboard.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xB0, 0x8B, 0x63));
-    p.drawRect(QRectF(168, 120, 140, 7));
-    p.drawRect(QRectF(292, 127, 7, floor - 127));
-    p.setBrush(kInk);
-    p.drawRect(QRectF(262, 100, 6, 20));
-    p.drawRoundedRect(QRectF(240, 52, 52, 50), 4, 4);
-    p.setBrush(QColor(0xBF, 0xDB, 0xF2));
-    p.drawRect(QRectF(244, 56, 44, 42));
-    p.setBrush(kFrame);
-    p.drawRoundedRect(QRectF(184, 115, 40, 5), 2, 2);
-
-    // Chair.
-    p.setBrush(QColor(0x6E, 0x7F, 0x93));
-    p.drawRoundedRect(QRectF(66, 148, 70, 8), 3, 3);
-    p.drawRoundedRect(QRectF(62, 86, 8, 70), 3, 3);
-    p.drawRect(QRectF(97, 156, 6, floor - 156));
-    p.drawRect(QRectF(80, floor - 4, 40, 4));
-
-    // The body: the back's lean eases from a slouch to upright.
-    const double upright = Ease(t, 1.1, 1.2);
-    const double lean = (28 - 24 * upright) * kPi / 180;
-    const double nod = 16 * (1 - upright) * kPi / 180;
-    const QPointF hip(98, 142);
-    const QPointF shoulder = hip + 56 * QPointF(std::sin(lean), -std::cos(lean));
-    const QPointF mid = hip + 30 * QPointF(std::sin(lean * 0.4), -std::cos(lean * 0.4)) +
-                        QPointF(-6 * (1 - upright), 0);  // a slouch rounds the back
-    const QPointF neck = shoulder + 9 * QPointF(std::sin(lean + nod), -std::cos(lean + nod));
-    const QPointF head = shoulder + 24 * QPointF(std::sin(lean + nod), -std::cos(lean + nod));
-    const QPointF knee(150, 146), ankle(152, floor - 4), toe(170, floor - 3);
-    const QPointF hand(198, 113);
-    const QPointF elbow = Elbow(shoulder, hand, 46, 50);
-
-    const QColor skin(0xE8, 0xB8, 0x94);
-    Limb(p, kInk, 13, {hip, knee, ankle});
-    Limb(p, QColor(0x33, 0x33, 0x3A), 6, {ankle, toe});
-    Limb(p, kBlue, 16, {hip, mid, shoulder});
-    Limb(p, skin, 6, {shoulder, neck});
-    Limb(p, kBlue.darker(115), 9, {shoulder, elbow});
-    Limb(p, skin, 7, {elbow, hand});
-    p.setPen(Qt::NoPen);
-    p.setBrush(skin);
-    p.drawEllipse(head, 13, 13);
-    p.setBrush(QColor(0x5A, 0x3E, 0x2B));
-    p.drawPie(QRectF(head.x() - 13, head.y() - 13, 26, 26), 60 * 16, 150 * 16);
-    const QPointF eye = head + QPointF(7, -2);
-    p.setBrush(kInk);
-    p.drawEllipse(eye, 1.6, 1.6);
-
-    // The gaze meets the screen's middle once the head is up.
-    const double gaze = Ease(t, 2.5, 0.5);
-    if (gaze > 0) {
-        p.save();
-        p.setOpacity(gaze);
-        p.setPen(QPen(kGreen, 1.5, Qt::DashLine));
-        p.drawLine(eye, QPointF(244, 72));
-        p.restore();
-    }
-    Tick(p, QPointF(48, 110), Ease(t, 2.7, 0.3));          // back against the chair
-    Tick(p, QPointF(188, floor - 14), Ease(t, 3.0, 0.3));  // feet flat on the floor
-    Tick(p, QPointF(304, 44), Ease(t, 3.3, 0.3));          // eyes level with the screen
-    Caption(p, "Sit up straight", Ease(t, 2.4, 0.5));
-}
-
 // The five activities of the main menu, each a tile with its own picture.
 void ActivityIcon(QPainter& p, int activity, const QRectF& area) {
     const QPointF c = area.center();
@@ -403,8 +302,10 @@ void DrawGeneral(QPainter& p, double t) {
 
 const Scene kScenes[] = {
     {"Logo", 3.4, DrawLogo},
-    {"FingersL", 4.4, DrawFingers},
-    {"PostVRSm", 4.0, DrawPosture},
+    {"FingersI", 4.4, DrawFingers},
+    {"FingersL", 8.6, DrawTypistAtWork},
+    {"PostVRSm", 6.0, DrawPostureTurn},
+    {"PostureI", 10.0, DrawPostureIntroduction},
     {"General", 10.5, DrawGeneral},
 };
 
