@@ -1,0 +1,5 @@
+#include "management/directory/file_options.h"
+
+#include <gtest/gtest.h>
+
+#include "command_fixture.h"
