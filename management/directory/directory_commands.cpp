@@ -353,8 +353,8 @@ int RefusalOfChosenDirectory(const std::string& directory) {
 
 // The folder browser of Create and Choose: the chosen folder ending in "/", or nullopt.
 std::optional<std::string> Browse(int titleId, const std::string& start) {
-    const std::optional<std::string> chosen = platform::ChooseFolder(
-        shell::LoadPlainString(titleId), start, shell::DialogOwnerWindow());
+    const std::optional<std::string> chosen =
+        platform::ChooseFolder(shell::LoadPlainString(titleId), start, shell::DialogOwnerWindow());
     if (!chosen || chosen->empty()) return std::nullopt;
     return WithSlash(*chosen);
 }

@@ -108,15 +108,15 @@ void CChangeMgmtDirectory::OnOK() {
     const std::string question =
         shell::LoadPlainString(m_merge ? kIdsMergeQuestion : kIdsNoMergeQuestion);
     if (platform::ShowMessageBox(question, platform::MessageButtons::kYesNo,
-                                 platform::MessageIcon::kQuestion, 1, {}, this) == platform::kIdYes) {
+                                 platform::MessageIcon::kQuestion, 1, {},
+                                 this) == platform::kIdYes) {
         EndDialog(platform::kIdOk);
     }
 }
 
 // The file options ---------------------------------------------------------------------------
 
-CEnrolment::CEnrolment(QWidget* parent)
-    : platform::TemplateDialog(kIddEnrolment, Parent(parent)) {}
+CEnrolment::CEnrolment(QWidget* parent) : platform::TemplateDialog(kIddEnrolment, Parent(parent)) {}
 
 void CEnrolment::DoDataExchange(platform::DataExchange& exchange) {
     exchange.Radio(kIdcEnrolmentOpenAll, m_enrollment);

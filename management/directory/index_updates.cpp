@@ -60,9 +60,8 @@ std::optional<int> UpdateAllIndexes(PassageKind kind, QWidget* parent) {
         shell::LoadPlainString(skills ? kIdsUpdatingAllSkillIndexes : kIdsUpdatingAllTestIndexes),
         {});
     IndexUpdateFailure failure;
-    const int result =
-        UpdateIndexesOfKind(kind, shell::GetDirectoryPath(shell::kDirManagementData), *choice,
-                            UnreadableClassIndex::kRefreshAsEmpty, failure);
+    const int result = UpdateIndexesOfKind(kind, shell::GetDirectoryPath(shell::kDirManagementData),
+                                           *choice, UnreadableClassIndex::kRefreshAsEmpty, failure);
     if (result != 0) ReportFailure(failure, notice);
     return result;
 }

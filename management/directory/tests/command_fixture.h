@@ -63,16 +63,15 @@ class CommandFixture : public DirectoryFixture {
         records::ManagementSettings().m_values = records::SettingsValues{};
         MakeAvailableChoice() = kMakeAvailable;
         MergeDuplicateCount() = 0;
-        SetDirectoryHooks(
-            {[this](const std::string& manager) -> std::optional<std::string> {
-                 askedManagers.push_back(manager);
-                 if (passwords.empty()) return std::nullopt;
-                 std::optional<std::string> typed = passwords.front();
-                 passwords.pop_front();
-                 return typed;
-             },
-             [this](const std::string& manager) { shownNames.push_back(manager); },
-             [this] { ++fileStatesShown; }, [this] { ++notSavedReports; }});
+        SetDirectoryHooks({[this](const std::string& manager) -> std::optional<std::string> {
+                               askedManagers.push_back(manager);
+                               if (passwords.empty()) return std::nullopt;
+                               std::optional<std::string> typed = passwords.front();
+                               passwords.pop_front();
+                               return typed;
+                           },
+                           [this](const std::string& manager) { shownNames.push_back(manager); },
+                           [this] { ++fileStatesShown; }, [this] { ++notSavedReports; }});
     }
     ~CommandFixture() override {
         SetDirectoryHooks({});

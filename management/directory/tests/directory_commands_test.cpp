@@ -68,11 +68,15 @@ struct CreateCase {
 };
 
 const CreateCase kCreateCases[] = {
-    {"WithClassesAndRecords", true, "Classes \t\nand records will also be copied.",
-     {"CHECKS/skill100.dsc", "DRAVIMOX.DXC", "DRAVIMOX.DXP", "GENERAL/FILE1000.DX4",
-      "SKILLIDX.DXI", "TESTIDX.DXI", "TESTS/test100.dtt", "class100.dxm",
-      "class100/FILE1000.DX4", "class100/SKILLIDX.DXI", "class100/TESTIDX.DXI"}},
-    {"LibrariesOnly", false, "Classes and records will NOT be copied",
+    {"WithClassesAndRecords",
+     true,
+     "Classes \t\nand records will also be copied.",
+     {"CHECKS/skill100.dsc", "DRAVIMOX.DXC", "DRAVIMOX.DXP", "GENERAL/FILE1000.DX4", "SKILLIDX.DXI",
+      "TESTIDX.DXI", "TESTS/test100.dtt", "class100.dxm", "class100/FILE1000.DX4",
+      "class100/SKILLIDX.DXI", "class100/TESTIDX.DXI"}},
+    {"LibrariesOnly",
+     false,
+     "Classes and records will NOT be copied",
      {"CHECKS/skill100.dsc", "DRAVIMOX.DXC", "DRAVIMOX.DXP", "SKILLIDX.DXI", "TESTIDX.DXI",
       "TESTS/test100.dtt"}},
 };
@@ -84,7 +88,9 @@ TEST_P(Create, MakesTheNewDirectoryTheOneInUse) {
     const std::string base = Base("remote");
     GoOnToTheBrowser();
     m_script.OnFileChooser().Choose(base);
-    m_script.OnDialog(kIddCreateMgmtDirectory).Check(kIdcDirectoryCopy, GetParam().copy).Press(kIdOk);
+    m_script.OnDialog(kIddCreateMgmtDirectory)
+        .Check(kIdcDirectoryCopy, GetParam().copy)
+        .Press(kIdOk);
     m_script.OnText(GetParam().confirmation).Press(kIdOk);
     m_script.OnText("A new management directory has \r\nbeen successfully created.").Press(kIdOk);
     const auto before = Contents(m_local);
