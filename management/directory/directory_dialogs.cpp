@@ -1,6 +1,7 @@
 #include "management/directory/directory_dialogs.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
@@ -58,6 +59,15 @@ void WrapChoiceTexts(QWidget& dialog) {
     }
 }
 
+// A path breaks onto the next line wherever it reaches the box's edge.
+void WrapPath(platform::TemplateDialog& dialog) {
+    if (auto* path = qobject_cast<QPlainTextEdit*>(dialog.Item(kIdcDirectoryPath))) {
+        path->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        path->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        path->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
 }  // namespace
 
 // The directory dialogs ---------------------------------------------------------------------
@@ -69,6 +79,8 @@ void CMgmtDirectory::DoDataExchange(platform::DataExchange& exchange) {
     exchange.Text(kIdcDirectoryPath, m_path);
 }
 
+void CMgmtDirectory::OnInitDialog() { WrapPath(*this); }
+
 CCreateMgmtDirectory::CCreateMgmtDirectory(QWidget* parent)
     : platform::TemplateDialog(kIddCreateMgmtDirectory, Parent(parent)) {}
 
@@ -76,6 +88,8 @@ void CCreateMgmtDirectory::DoDataExchange(platform::DataExchange& exchange) {
     exchange.Text(kIdcDirectoryPath, m_path);
     exchange.Check(kIdcDirectoryCopy, m_copy);
 }
+
+void CCreateMgmtDirectory::OnInitDialog() { WrapPath(*this); }
 
 bool CCreateMgmtDirectory::OnCommand(int id, int notification) {
     if (id == kIdcChangeDirectory) {
@@ -93,6 +107,8 @@ void CChangeMgmtDirectory::DoDataExchange(platform::DataExchange& exchange) {
     exchange.Text(kIdcDirectoryPath, m_path);
     exchange.Check(kIdcDirectoryCopy, m_merge);
 }
+
+void CChangeMgmtDirectory::OnInitDialog() { WrapPath(*this); }
 
 bool CChangeMgmtDirectory::OnCommand(int id, int notification) {
     if (id == kIdcChangeDirectory) {

@@ -18,6 +18,7 @@ class CMgmtDirectory final : public platform::TemplateDialog {
 
   protected:
     void DoDataExchange(platform::DataExchange& exchange) override;
+    void OnInitDialog() override;
 };
 
 // "Create Management Directory" (24532): the new folder, "Copy classes and records to new
@@ -31,6 +32,7 @@ class CCreateMgmtDirectory final : public platform::TemplateDialog {
 
   protected:
     void DoDataExchange(platform::DataExchange& exchange) override;
+    void OnInitDialog() override;
     bool OnCommand(int id, int notification) override;
 };
 
@@ -46,6 +48,7 @@ class CChangeMgmtDirectory final : public platform::TemplateDialog {
 
   protected:
     void DoDataExchange(platform::DataExchange& exchange) override;
+    void OnInitDialog() override;
     bool OnCommand(int id, int notification) override;
     void OnOK() override;
 };
