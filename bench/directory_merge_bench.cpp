@@ -46,8 +46,8 @@ void AddPassage(const std::string& folder, PassageKind kind, int number) {
     const std::unique_ptr<records::PassageDoc> passage = records::MakePassageDoc(kind);
     const records::PassageKindInfo& info = records::InfoOf(kind);
     passage->m_name = "Passage " + std::to_string(number);
-    passage->m_content = "The quick brown fox jumps over the lazy dog " + std::to_string(number) +
-                         ".\r\n";
+    passage->m_content =
+        "The quick brown fox jumps over the lazy dog " + std::to_string(number) + ".\r\n";
     passage->m_fileName =
         std::string(info.prefix) + std::to_string(100 + number) + std::string(info.extension);
     std::string name = passage->m_fileName;
