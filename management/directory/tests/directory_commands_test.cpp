@@ -460,6 +460,66 @@ TEST_F(ChooseMerge, AFailedMergeChangesNothing) {
     EXPECT_EQ(shell::ManagementBasePath(), "");
 }
 
+// The start-up's reading of the management data: the local MANAGER.DXC, then the remote
+// directory it names when that is there.
+void StartAgain() {
+    records::CMConfigDoc& data = records::ManagementSettings();
+    data.m_manager = {};
+    data.m_workstation = {};
+    shell::ManagementBasePath().clear();
+    ASSERT_EQ(data.LoadManagerFile(LocalManagementDirectory() + records::kManagerFileName), 0);
+    if (data.m_manager.newMom == 1 && data.LoadRemoteWorkstationFile(data.m_manager.home) == 0) {
+        shell::ManagementBasePath() = data.m_manager.home;
+    }
+    ASSERT_EQ(data.LoadWorkstationFile(ManagementDirectoryInUse() + records::kWorkstationFileName),
+              0);
+}
+
+TEST_F(Commands, ARemoteDirectoryCreatedWithCopiesMergesBackIntoTheLocalOneAfterARestart) {
+    FillLocal();
+    const std::string base = Base("server");
+    const std::string remote = base + "DMOXMGMT/";
+    GoOnToTheBrowser();
+    m_script.OnFileChooser().Choose(base);
+    m_script.OnDialog(kIddCreateMgmtDirectory).Press(kIdOk);
+    m_script.OnText("Classes \t\nand records will also be copied.").Press(kIdOk);
+    m_script.OnText("successfully created.").Press(kIdOk);
+    CreateManagementDirectory();
+
+    // The next start uses the remote directory, where a student and a class are added.
+    StartAgain();
+    EXPECT_EQ(ManagementDirectoryInUse(), remote);
+    AddRecord(remote + "GENERAL", "FILE1001.DX4", "Dee", "New");
+    AddClass(remote, "class101.dxm", "Room 2");
+    AddRecord(remote + "class101", "FILE1000.DX4", "Eve", "Late");
+    AddIndex(remote + "class101", PassageKind::kSkillCheck, {});
+    AddIndex(remote + "class101", PassageKind::kTypingTest, {});
+
+    GoOnToTheBrowser();
+    m_script.OnFileChooser().Choose(m_local);
+    passwords = {"secret"};
+    m_script.OnDialog(kIddChangeMgmtDirectory).Check(kIdcDirectoryCopy).Press(kIdOk);
+    m_script.OnText("You have chosen to merge records").Press(kIdYes);
+    m_script.OnText("Records will be moved to the new directory").Press(kIdOk);
+    m_script.OnText("some duplicate names were").Press(kIdOk);
+    m_script.OnText("were merged with the new directory as").Press(kIdOk);
+    ChooseManagementDirectory();
+
+    EXPECT_EQ(ManagementDirectoryInUse(), m_local);
+    EXPECT_EQ(LocalManagerFile(), records::ManagerValues{});
+    // Every student is in the local directory once.
+    EXPECT_EQ(Tree(m_local + "GENERAL"), (Names{"FILE1000.DX4", "FILE1001.DX4"}));
+    EXPECT_EQ(StudentOf(m_local + "GENERAL/FILE1001.DX4"), "Dee New");
+    EXPECT_EQ(Tree(m_local + "class100"),
+              (Names{"FILE1000.DX4", "SKILLIDX.DXI", "TESTIDX.DXI"}));
+    EXPECT_EQ(StudentOf(m_local + "class101/FILE1000.DX4"), "Eve Late");
+    // The old directory stays readable: what did not move is there and loads.
+    EXPECT_EQ(Tree(remote + "GENERAL"), (Names{"FILE1000.DX4"}));
+    EXPECT_EQ(StudentOf(remote + "GENERAL/FILE1000.DX4"), "Ann Lee");
+    EXPECT_EQ(StudentOf(remote + "class100/FILE1000.DX4"), "Bob Ray");
+    EXPECT_EQ(WorkstationIn(remote).manager, "Pat");
+}
+
 // Show and Update Local -------------------------------------------------------------------
 
 TEST_F(Commands, ShowNamesTheFolderHoldingTheRemoteDirectoryOrTheLocalDirectory) {
