@@ -61,6 +61,22 @@ bool EditChoice(const char* tag, int WorkstationValues::*value, bool inverted = 
         });
 }
 
+// The options of two values, each a member of the dialog.
+template <typename Dialog>
+void EditPair(const char* tag, int Dialog::*first, int WorkstationValues::*firstValue,
+              int Dialog::*second, int WorkstationValues::*secondValue) {
+    Edit<Dialog>(
+        tag,
+        [&](Dialog& dialog, const WorkstationValues& values) {
+            dialog.*first = values.*firstValue;
+            dialog.*second = values.*secondValue;
+        },
+        [&](const Dialog& dialog, WorkstationValues& values) {
+            values.*firstValue = dialog.*first;
+            values.*secondValue = dialog.*second;
+        });
+}
+
 void ShowFileStates() {
     if (const DirectoryHooks& hooks = CurrentDirectoryHooks(); hooks.showFileStates) {
         hooks.showFileStates();
@@ -70,29 +86,13 @@ void ShowFileStates() {
 }  // namespace
 
 void SetEnrolmentControl() {
-    Edit<CEnrolment>(
-        "mgr enrlmnt",
-        [](CEnrolment& dialog, const WorkstationValues& values) {
-            dialog.m_enrollment = values.enrollment;
-            dialog.m_classManagerControl = values.enrollFlag;
-        },
-        [](const CEnrolment& dialog, WorkstationValues& values) {
-            values.enrollment = dialog.m_enrollment;
-            values.enrollFlag = dialog.m_classManagerControl;
-        });
+    EditPair("mgr enrlmnt", &CEnrolment::m_enrollment, &WorkstationValues::enrollment,
+             &CEnrolment::m_classManagerControl, &WorkstationValues::enrollFlag);
 }
 
 void SetFilenamesControl() {
-    Edit<CFilenamesControl>(
-        "mgr file names",
-        [](CFilenamesControl& dialog, const WorkstationValues& values) {
-            dialog.m_shortNames = values.shortFNames;
-            dialog.m_listNames = values.listFNames;
-        },
-        [](const CFilenamesControl& dialog, WorkstationValues& values) {
-            values.shortFNames = dialog.m_shortNames;
-            values.listFNames = dialog.m_listNames;
-        });
+    EditPair("mgr file names", &CFilenamesControl::m_shortNames, &WorkstationValues::shortFNames,
+             &CFilenamesControl::m_listNames, &WorkstationValues::listFNames);
 }
 
 void SetLogFileErrors() {
