@@ -215,7 +215,8 @@ bool WriteNewSetupFiles(const std::string& directory) {
 void CreateAt(const std::string& base, const std::string& directory, bool copy) {
     platform::FileError error;
     if (!platform::CreateDirectory(directory, &error)) {
-        ReportSaveFailure(directory, error.sysCode != 0 ? error.sysCode : -1);
+        ReportSaveFailure(directory.substr(0, directory.size() - 1),
+                          error.sysCode != 0 ? error.sysCode : -1);
         return;
     }
     if (!WriteNewSetupFiles(directory)) return;
