@@ -7,6 +7,9 @@
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
 #include "management/startup/management_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_REPORTS
+#include "reports/print/report_setup.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -15,6 +18,9 @@ int main(int argc, char** argv) {
     shell::CDravimoxApp app(std::move(arguments));
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
     management::RegisterManagement();
+#endif
+#ifdef DRAVIMOX_HAVE_REPORTS
+    reports::RegisterReports();
 #endif
     return app.Run();
 }

@@ -81,3 +81,18 @@ inline constexpr int kIdcTypingBox = 26241;
 inline constexpr int kIdcDisplay = 26240;  // the passage display, or a chart or overlay
 inline constexpr int kIdcTimeBar = 26242;
 inline constexpr int kIdcReportTextBox = 26245;  // a report page's passage or reviewed text
+
+// The report choice dialogs: the boxes of the seven report sections, the level summary's
+// button, the first of the thirteen level boxes, and the class reports' output buttons.
+inline constexpr int kIdcSectionSkillCharts = 26038;
+inline constexpr int kIdcSectionProgress = 26039;
+inline constexpr int kIdcSectionSkillOverall = 26040;
+inline constexpr int kIdcSectionSkillLatest = 26041;
+inline constexpr int kIdcSectionForumReport = 26042;
+inline constexpr int kIdcSectionForumChart = 26043;
+inline constexpr int kIdcSectionForumLatest = 26044;
+inline constexpr int kIdcChooseLevels = 25010;
+inline constexpr int kIdcFirstLevelBox = 26260;
+inline constexpr int kIdcOutputPrint = 26103;
+inline constexpr int kIdcOutputView = 26051;
+inline constexpr int kIdcOutputSave = 26104;
