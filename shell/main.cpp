@@ -10,6 +10,9 @@
 #ifdef DRAVIMOX_HAVE_REPORTS
 #include "reports/print/report_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_DIRECTORY
+#include "management/directory/directory_setup.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef DRAVIMOX_HAVE_REPORTS
     reports::RegisterReports();
+#endif
+#ifdef DRAVIMOX_HAVE_DIRECTORY
+    management::RegisterDirectoryCommands();
 #endif
     return app.Run();
 }

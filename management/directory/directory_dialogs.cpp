@@ -1,8 +1,8 @@
 #include "management/directory/directory_dialogs.h"
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
