@@ -1,5 +1,6 @@
 #include "shell/elements/element_support.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -62,6 +63,15 @@ QFont Arial12Font() { return FontOf(Settings().Font(records::FontRole::kList)); 
 QFont Arial19Font() { return FontOf(Settings().Font(records::FontRole::kStandardScreen)); }
 
 QFont ButtonCaptionFont() { return FontOf("Arial", IsLargeScreen() ? -17 : -15, 700); }
+
+QFont FontFittingWidth(QFont font, const QString& text, int width) {
+    constexpr int kSmallestPixels = 11;
+    while (font.pixelSize() > kSmallestPixels &&
+           QFontMetrics(font).horizontalAdvance(text) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
 
 void SpeakStoppingFirst(CSpeaker& speaker, const std::string& text) {
     if (IsSpeaking()) speaker.Stop();
