@@ -510,8 +510,7 @@ TEST_F(Commands, ARemoteDirectoryCreatedWithCopiesMergesBackIntoTheLocalOneAfter
     // Every student is in the local directory once.
     EXPECT_EQ(Tree(m_local + "GENERAL"), (Names{"FILE1000.DX4", "FILE1001.DX4"}));
     EXPECT_EQ(StudentOf(m_local + "GENERAL/FILE1001.DX4"), "Dee New");
-    EXPECT_EQ(Tree(m_local + "class100"),
-              (Names{"FILE1000.DX4", "SKILLIDX.DXI", "TESTIDX.DXI"}));
+    EXPECT_EQ(Tree(m_local + "class100"), (Names{"FILE1000.DX4", "SKILLIDX.DXI", "TESTIDX.DXI"}));
     EXPECT_EQ(StudentOf(m_local + "class101/FILE1000.DX4"), "Eve Late");
     // The old directory stays readable: what did not move is there and loads.
     EXPECT_EQ(Tree(remote + "GENERAL"), (Names{"FILE1000.DX4"}));

@@ -48,17 +48,20 @@ struct LookCase {
 };
 
 const LookCase kDialogs[] = {
-    {"show", [] {
+    {"show",
+     [] {
          auto dialog = std::make_unique<CMgmtDirectory>();
          dialog->m_path = "/home/school/dravimox/DMOXMGMT/";
          return dialog;
      }},
-    {"create", [] {
+    {"create",
+     [] {
          auto dialog = std::make_unique<CCreateMgmtDirectory>();
          dialog->m_path = "/srv/shared/school-workstations/dravimox-management/DMOXMGMT/";
          return dialog;
      }},
-    {"change", [] {
+    {"change",
+     [] {
          auto dialog = std::make_unique<CChangeMgmtDirectory>();
          dialog->m_path = "/srv/shared/dravimox/DMOXMGMT/";
          return dialog;
