@@ -26,6 +26,14 @@ constexpr unsigned kCreateNewFlags =
 int CreateNumberedFile(const std::string& folder, std::string_view prefix,
                        std::string_view extension, int firstNumber, int maxFailures,
                        const std::string& bytes, std::string& fileName) {
+    return CreateNumberedFile(folder, prefix, extension, firstNumber, maxFailures, bytes, fileName,
+                              NumberedFileOptions{});
+}
+
+int CreateNumberedFile(const std::string& folder, std::string_view prefix,
+                       std::string_view extension, int firstNumber, int maxFailures,
+                       const std::string& bytes, std::string& fileName,
+                       const NumberedFileOptions& options) {
     fileName.clear();
     if (!platform::DirectoryExists(folder)) platform::CreateDirectory(folder);
     int failures = 0;
@@ -34,6 +42,7 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
             std::string(prefix) + std::to_string(number) + std::string(extension);
         // The lists ignore letter case, so CLASS101.DXM takes the number 101 too.
         if (FileExistsIgnoringCase(folder, name)) continue;
+        if (options.skip && options.skip(name)) continue;
         // The new file is written under a side name and takes its own name only when
         // complete, and only while no other program has taken that name (80): then the next
         // number is tried, as after any failed creation.
@@ -42,6 +51,7 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
         platform::FileError error;
         if (!file.OpenWithRetry(path, kCreateNewFlags, &error, true)) {
             if (error.sysCode == platform::kErrorDiskFull) return platform::kErrorDiskFull;
+            if (options.failures) ++*options.failures;
             if (++failures >= maxFailures) return maxFailures;
             continue;
         }
@@ -51,6 +61,7 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
         }
         if (!file.Close(&error)) {
             if (error.sysCode != platform::kErrorFileExists) return SaveResultFromFileError(error);
+            if (options.failures) ++*options.failures;
             if (++failures >= maxFailures) return maxFailures;
             continue;
         }

@@ -3,6 +3,7 @@
 // number and an existing file is never overwritten.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,17 @@ namespace records {
 int CreateNumberedFile(const std::string& folder, std::string_view prefix,
                        std::string_view extension, int firstNumber, int maxFailures,
                        const std::string& bytes, std::string& fileName);
+
+// What a caller may add to a creation: names to pass over besides those of existing files
+// (a class number whose folder is there already), and where to add the number of failed
+// creations (for a caller that limits them across several creations).
+struct NumberedFileOptions {
+    std::function<bool(const std::string& name)> skip;
+    int* failures = nullptr;
+};
+int CreateNumberedFile(const std::string& folder, std::string_view prefix,
+                       std::string_view extension, int firstNumber, int maxFailures,
+                       const std::string& bytes, std::string& fileName,
+                       const NumberedFileOptions& options);
 
 }  // namespace records

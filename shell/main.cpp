@@ -20,6 +20,9 @@
 #ifdef DRAVIMOX_HAVE_MANAGE_SCREENS
 #include "management/manage/manage_commands.h"
 #endif
+#ifdef DRAVIMOX_HAVE_DIRECTORY
+#include "management/directory/directory_setup.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -41,6 +44,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef DRAVIMOX_HAVE_MANAGE_SCREENS
     management::RegisterManageScreens();
+#endif
+#ifdef DRAVIMOX_HAVE_DIRECTORY
+    management::RegisterDirectoryCommands();
 #endif
     return app.Run();
 }

@@ -8,6 +8,23 @@ inline constexpr int kIdcText2 = 25002;
 // Buttons of the Go back / Exit choice.
 inline constexpr int kIdcGoBack = 25016;
 inline constexpr int kIdcExit = 25190;
+// The management directory dialogs: the path, the copy or merge check box and Change
+// Directory.
+inline constexpr int kIdcDirectoryPath = 25010;
+inline constexpr int kIdcDirectoryCopy = 26035;
+inline constexpr int kIdcChangeDirectory = 26036;
+// The file option dialogs and the index updates: radio groups and check boxes.
+inline constexpr int kIdcChoiceFirst = 25060;  // "Off", "Don't display", "Don't make available"
+inline constexpr int kIdcChoiceSecond = 25061;
+inline constexpr int kIdcEnrolmentOpenAll = 25134;
+inline constexpr int kIdcEnrolmentOpenClasses = 25135;
+inline constexpr int kIdcEnrolmentClosed = 25136;
+inline constexpr int kIdcClassManagerControl = 25021;
+inline constexpr int kIdcSoundsOff = 25022;
+inline constexpr int kIdcFullFilenames = 25070;
+inline constexpr int kIdcShortFilenames = 25071;
+inline constexpr int kIdcListByFilename = 25072;
+inline constexpr int kIdcListByUserName = 25073;
 // The About card's two picture buttons and the splash's program icon.
 inline constexpr int kIdcAboutPictureLeft = 25000;
 inline constexpr int kIdcAboutPictureRight = 24999;

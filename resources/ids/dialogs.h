@@ -31,6 +31,21 @@ inline constexpr int kIddCheckOutCaution = 24553;
 inline constexpr int kIddCheckIn = 24615;
 inline constexpr int kIddYesToAll = 24644;
 inline constexpr int kIddYesToAllNoDefault = 24647;
+
+// The management directory, the general manager's file options and the index updates.
+inline constexpr int kIddMgmtDirectory = 24531;
+inline constexpr int kIddCreateMgmtDirectory = 24532;
+inline constexpr int kIddChangeMgmtDirectory = 24533;
+inline constexpr int kIddEnrolment = 24596;
+inline constexpr int kIddFilenamesControl = 24620;
+inline constexpr int kIddLogFileErrors = 24638;
+inline constexpr int kIddShowFilenames = 24639;
+inline constexpr int kIddUpdateSkillIndexes = 24641;
+inline constexpr int kIddUpdateTestIndexes = 24642;
+inline constexpr int kIddUpdateIndexes = 24643;
+inline constexpr int kIddHelpViewerChoice = 24648;
+inline constexpr int kIddNtSoundAdjust = 24649;
+
 // Change Skin Tone.
 inline constexpr int kIddSkinTone = 24541;
 // The options window: the blank form it is measured by, its option pages, the printing font

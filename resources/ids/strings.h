@@ -23,6 +23,44 @@ inline constexpr int kIdsLevelNameOwn = 5870;
 inline constexpr int kIdsWrongPassword = 7108;
 inline constexpr int kIdsPasswordMismatch = 7109;
 
+// The management directory, its copy and merge, the file options and the index update.
+inline constexpr int kIdsLocalSetupsQuestion = 7105;
+inline constexpr int kIdsDismissDirectoryQuestion = 7106;
+inline constexpr int kIdsIsCurrentDirectory = 7125;
+inline constexpr int kIdsHoldsDirectory = 7126;
+inline constexpr int kIdsNotADirectory = 7127;
+inline constexpr int kIdsNoRemoteDirectory = 7128;
+inline constexpr int kIdsLocalSetupsFailed = 7129;
+inline constexpr int kIdsLocalSetupsUpdated = 7130;
+inline constexpr int kIdsInsideDirectory = 7139;
+inline constexpr int kIdsIndexNotUpdated = 7141;
+// Texts of the directory commands that have no number of their own.
+inline constexpr int kIdsCreateNetworkNote = 2600;
+inline constexpr int kIdsChooseNetworkNote = 2601;
+inline constexpr int kIdsCreateFolderTitle = 2602;
+inline constexpr int kIdsChooseFolderTitle = 2603;
+inline constexpr int kIdsCreateWithRecords = 2604;
+inline constexpr int kIdsCreateWithoutRecords = 2605;
+inline constexpr int kIdsCreateFailed = 2606;
+inline constexpr int kIdsCreated = 2607;
+inline constexpr int kIdsNoDirectoryChosen = 2608;
+inline constexpr int kIdsChangeWithMerge = 2609;
+inline constexpr int kIdsChangeWithoutMerge = 2610;
+inline constexpr int kIdsMergeFailed = 2611;
+inline constexpr int kIdsMergeDuplicates = 2612;
+inline constexpr int kIdsChangedWithMerge = 2613;
+inline constexpr int kIdsChangedWithoutMerge = 2614;
+inline constexpr int kIdsMergeQuestion = 2615;
+inline constexpr int kIdsNoMergeQuestion = 2616;
+inline constexpr int kIdsUpdatingManagementFiles = 2620;
+inline constexpr int kIdsUpdatingSkillChecks = 2621;
+inline constexpr int kIdsUpdatingTypingTests = 2622;
+inline constexpr int kIdsUpdatingClasses = 2623;
+inline constexpr int kIdsUpdatingAllSkillIndexes = 2624;
+inline constexpr int kIdsUpdatingAllTestIndexes = 2625;
+inline constexpr int kIdsUpdatingIndexes = 2626;
+inline constexpr int kIdsLogFileErrorsText = 2630;
+
 // Speech facade messages.
 inline constexpr int kIdsSpeechNotAvailable = 7103;
 inline constexpr int kIdsSpeechEngineTooOld = 7153;

@@ -115,6 +115,17 @@ TEST_F(DataFoldersTest, TheManagementBaseWorksWithoutATrailingSlash) {
     EXPECT_EQ(GetDirectoryPath(kDirManagementData), m_remote + "DMOXMGMT/");
 }
 
+TEST_F(DataFoldersTest, AManagementFolderSpeltInAnotherCaseIsUsedAsFound) {
+    ASSERT_TRUE(platform::CreateDirectories(m_remote + "DmoxMgmt"));
+    ManagementBasePath() = m_remote;
+    EXPECT_EQ(GetDirectoryPath(kDirManagementData), m_remote + "DmoxMgmt/");
+    EXPECT_EQ(GetDirectoryPath(kDirChecks), m_remote + "DmoxMgmt/CHECKS/");
+    EXPECT_EQ(GetDirectoryPath(kDirCurrentClass), m_remote + "DmoxMgmt/ROOM1/");
+    // The exact spelling wins when both are there.
+    ASSERT_TRUE(platform::CreateDirectories(m_remote + "DMOXMGMT"));
+    EXPECT_EQ(GetDirectoryPath(kDirManagementData), m_remote + "DMOXMGMT/");
+}
+
 struct ClassCase {
     int role;
     CurrentClassNames names;
