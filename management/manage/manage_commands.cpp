@@ -10,6 +10,7 @@
 #include "management/manage/manage_screens.h"
 #include "management/manage/manage_support.h"
 #include "management/manage/manager_access.h"
+#include "management/options/options_window.h"
 #include "platform/ui/window.h"
 #include "records/records_globals.h"
 #include "resources/dialogs/manage_dialogs.h"

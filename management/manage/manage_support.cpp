@@ -33,11 +33,6 @@ void SetNameButton(int captionStart, int spokenStart, const std::string& name) {
 
 }  // namespace
 
-int& OptionsWindowOpen() {
-    static int g_optionsWindowOpen = 0;
-    return g_optionsWindowOpen;
-}
-
 shell::CDravimoxView* View() {
     shell::CDravimoxApp* app = shell::TheApp();
     return app && app->MainFrame() ? app->MainFrame()->View() : nullptr;

@@ -12,10 +12,6 @@ class CTVCScreen;
 
 namespace management {
 
-// g_optionsWindowOpen: 2 while the options window is open, 0 otherwise.
-int& OptionsWindowOpen();
-inline constexpr int kOptionsWindowIsOpen = 2;
-
 // The main view of the running program; null without one.
 shell::CDravimoxView* View();
 // Its current screen's ID; 0 without a view.

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "management/manage/manage_support.h"
+#include "management/options/options_window.h"
 #include "management/manage/tests/manage_test_support.h"
 #include "platform/ui/controls.h"
 #include "resources/ids/controls.h"
