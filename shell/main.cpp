@@ -4,11 +4,17 @@
 #include <vector>
 
 #include "shell/app/dravimox_app.h"
+#ifdef DRAVIMOX_HAVE_INSTRUCTION
+#include "instruction/instruction_setup.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dravimox"));
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     shell::CDravimoxApp app(std::move(arguments));
+#ifdef DRAVIMOX_HAVE_INSTRUCTION
+    instruction::RegisterInstruction();
+#endif
     return app.Run();
 }

@@ -50,6 +50,8 @@ QFont Arial12Font() { return FontOf(Settings().Font(records::FontRole::kList)); 
 
 QFont Arial19Font() { return FontOf(Settings().Font(records::FontRole::kStandardScreen)); }
 
+QFont CourierFont() { return FontOf(Settings().Font(records::FontRole::kPassage)); }
+
 QFont ButtonCaptionFont() {
     return platform::MakeFont(platform::LogicalFont{"Arial", IsLargeScreen() ? -17 : -15, 700});
 }

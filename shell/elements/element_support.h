@@ -30,6 +30,8 @@ QFont CurrentTextFont();
 // The settings' Arial fonts of 12 and 19 pixels.
 QFont Arial12Font();
 QFont Arial19Font();
+// The settings' fixed-pitch Courier New font of 21 pixels (the lessons' typing lines).
+QFont CourierFont();
 // The font of the captions on bitmap and picture buttons.
 QFont ButtonCaptionFont();
 
