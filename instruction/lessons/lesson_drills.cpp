@@ -288,7 +288,10 @@ void CLesson::KeyShiftIntroduction(int key) {
         }
         ++m_phase;
         if (m_phase > drills::kShiftPhaseWords) {
-            StartShiftWords();
+            if (!StartShiftWords()) {
+                OnNext();
+                return;
+            }
             spoken += " " + m_lineSpoken[0];
         }
         Speak(spoken);
@@ -299,7 +302,10 @@ void CLesson::KeyShiftIntroduction(int key) {
             Speak(m_lineSpoken[static_cast<size_t>(m_lineIndex)]);
             break;
         case LineOutcome::kRepetitionDone:
-            StartShiftWords();
+            if (!StartShiftWords()) {
+                OnNext();
+                return;
+            }
             Speak(m_lineSpoken[0]);
             break;
         case LineOutcome::kDrillDone:
@@ -310,13 +316,16 @@ void CLesson::KeyShiftIntroduction(int key) {
     }
 }
 
-void CLesson::StartShiftWords() {
+bool CLesson::StartShiftWords() {
     const std::vector<std::string> names = drills::ReadCountedList(
         LessonTexts(), drills::LessonBlockId(g_currentLesson, drills::kBlockNames), kNameListRoom);
     m_entries = drills::PickPracticeWords(names, LessonRandom());
+    // A Shift lesson without names (the option moved to another lesson) skips them.
+    if (m_entries.empty()) return false;
     HideItem(kIdcKeyLine);
     FillWordLines(kWordLineCount);
     ShowLines(true);
+    return true;
 }
 
 // 5145: a new key, its chains and its letter pairs ---------------------------------------------

@@ -39,7 +39,8 @@ class CLesson : public shell::CTVCScreen {
     // From the get-ready page or the warm-up to the step in g_currentStep.
     void AdvanceStep();
 
-    // What a test reads of the drill on display.
+    // The sub-screen on display, and what a test reads of its drill.
+    int SubScreen() const { return m_sub; }
     bool IsReady() const { return m_ready; }
     int Phase() const { return m_phase; }
     int LineIndex() const { return m_lineIndex; }
@@ -86,7 +87,8 @@ class CLesson : public shell::CTVCScreen {
 
     void StartShiftIntroduction();
     void KeyShiftIntroduction(int key);
-    void StartShiftWords();
+    // Three names drawn for the lines; false when the lesson has none.
+    bool StartShiftWords();
 
     void StartNewKey();
     void TimerNewKey();
