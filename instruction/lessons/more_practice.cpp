@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kInfoPage = "mLessons.htm";
 constexpr const char* kTipsPage = "iLessons.htm";
 constexpr int kSentencesPerVisit = 9;
+constexpr char kEnterMark = '\xB6';
 constexpr int kScoreSound = 23028;
 constexpr int kPerfectSound = 23029;
 
@@ -167,7 +168,9 @@ int CLessonsNoHands::OnScreenKey(int keyCode, int, int) {
         g_repeatText = m_expected[line];
         return 0;
     }
+    // The Enter that ends a line is no character of its sentence: it is left out of the analysis.
     GetLineText(id, m_typed[line]);
+    if (!m_typed[line].empty() && m_typed[line].back() == kEnterMark) m_typed[line].pop_back();
     if (auto* badge = FindPictButton(kIdcInstrItem + m_lineIndex)) {
         badge->SetPicture(kPictureScoreNone + result);
         badge->show();
