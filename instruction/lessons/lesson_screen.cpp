@@ -575,7 +575,7 @@ CLesson::LineOutcome CLesson::TypeKeyInLine(int key, bool showPairs) {
     std::string typed;
     GetLineText(id, typed);
     if (result == shell::kWordWrongKey) {
-        Trace("line", {id, result});
+        Trace("word", {id, result});
         Speak(typed.empty() ? g_repeatText : g_nextKeyText);
         return LineOutcome::kWrongKey;
     }
@@ -583,7 +583,7 @@ CLesson::LineOutcome CLesson::TypeKeyInLine(int key, bool showPairs) {
         ShowNextKeys(CurrentModel(), typed.size(), showPairs);
         return LineOutcome::kTaken;
     }
-    Trace("line", {id, result});
+    Trace("word", {id, result});
     m_typed[static_cast<size_t>(m_lineIndex)] = typed;
     if (++m_lineIndex < m_lineCount) {
         StartLine(m_lineIndex, false);

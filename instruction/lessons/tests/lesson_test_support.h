@@ -78,7 +78,7 @@ class LessonTest : public ::testing::Test {
     std::unique_ptr<shell::CMainFrameSDI> m_frame;
 };
 
-// The line scores the trace names for a typing line ("line 26227 4" gives 4), in order.
+// The scores of a sentence line the trace names ("line 26227 4" gives 4), in order.
 std::vector<int> LineResults(const platform::testing::TraceFile& trace, int lineId);
 
 }  // namespace instruction::testing
