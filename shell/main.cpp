@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "shell/app/dravimox_app.h"
+#ifdef DRAVIMOX_HAVE_MANAGEMENT
+#include "management/startup/management_setup.h"
+#endif
 #ifdef DRAVIMOX_HAVE_INSTRUCTION
 #include "instruction/instruction_setup.h"
 #endif
@@ -13,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Dravimox"));
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     shell::CDravimoxApp app(std::move(arguments));
+#ifdef DRAVIMOX_HAVE_MANAGEMENT
+    management::RegisterManagement();
+#endif
 #ifdef DRAVIMOX_HAVE_INSTRUCTION
     instruction::RegisterInstruction();
 #endif

@@ -23,6 +23,8 @@ packages=(
     ffmpeg
     # output checks in tests; a window manager for the tests of the frame on a real X display
     poppler-utils sox xvfb xauth openbox
+    # keys and grabs of the walk of the real program on a virtual display (tools/)
+    xdotool imagemagick
 )
 
 missing=()

@@ -13,6 +13,39 @@ inline constexpr int kIdcAboutPictureLeft = 25000;
 inline constexpr int kIdcAboutPictureRight = 24999;
 inline constexpr int kIdcProgramIcon = 28630;
 
+// Student record dialogs: further text lines, the name edits, the level list and its
+// description, the record and class names of the new-record finish page.
+inline constexpr int kIdcText3 = 25003;
+inline constexpr int kIdcText4 = 25004;
+inline constexpr int kIdcText5 = 25005;
+inline constexpr int kIdcText6 = 25006;
+inline constexpr int kIdcText7 = 25007;
+inline constexpr int kIdcText8 = 25008;
+inline constexpr int kIdcFirstName = 25015;
+inline constexpr int kIdcLastName = 24998;
+inline constexpr int kIdcLevelList = 25017;
+inline constexpr int kIdcClassName = 25018;
+inline constexpr int kIdcRecordName = 25019;
+// Wizard pages: "<< Back" (the same ID as Go back), and the Speak button of talking dialogs.
+inline constexpr int kIdcBack = 25016;
+inline constexpr int kIdcSpeak = 25208;
+// Record passwords: the masked entry and "Don't require password".
+inline constexpr int kIdcPassword = 25130;
+inline constexpr int kIdcNoPassword = 25131;
+// The check-in choices.
+inline constexpr int kIdcCheckInNow = 26055;
+inline constexpr int kIdcCheckInLater = 26056;
+inline constexpr int kIdcNeverCheckIn = 26063;
+// The roster batches' confirmation.
+inline constexpr int kIdcYesToAll = 25189;
+// A challenge level's values: the two criteria, their values and the practice amounts.
+inline constexpr int kIdcAccuracyRequired = 25089;
+inline constexpr int kIdcSpeedRequired = 25090;
+inline constexpr int kIdcAccuracy = 25091;
+inline constexpr int kIdcSpeed = 25092;
+inline constexpr int kIdcPracticeLight = 25093;
+inline constexpr int kIdcPracticeMedium = 25094;
+inline constexpr int kIdcPracticeHeavy = 25095;
 // The module panel and its buttons.
 inline constexpr int kIdcModulePanel = 24590;
 inline constexpr int kIdcModuleHide = 26005;
@@ -25,7 +58,6 @@ inline constexpr int kIdcModuleTypingForum = 26015;
 // The Change Skin Tone dialog: the tone scroll bar, its preview and the Speak button.
 inline constexpr int kIdcToneScroll = 25037;
 inline constexpr int kIdcTonePreview = 25038;
-inline constexpr int kIdcSpeak = 25208;
 // The typing box of typing tests, Free Typing and skill checks.
 inline constexpr int kIdcTypingBox = 26241;
 // The typing controls of the typing tests, Free Typing and skill checks and their reports.

@@ -13,5 +13,23 @@ inline constexpr int kIddMessageOk = 24625;
 inline constexpr int kIddDelay = 24640;
 inline constexpr int kIddGoBackExit = 24650;
 
+// Class management: the new-record wizard, record passwords, check-out and check-in, the
+// student's name, summary and challenge level, and the roster batches' confirmation.
+inline constexpr int kIddNameEntry = 24501;
+inline constexpr int kIddNewRecordLevel = 24502;
+inline constexpr int kIddNewRecordFinish = 24503;
+inline constexpr int kIddRecordNewPassword = 24537;
+inline constexpr int kIddRecordPassword = 24538;
+inline constexpr int kIddRecordPasswordVerify = 24539;
+inline constexpr int kIddSetYourOwn = 24540;
+inline constexpr int kIddChangeName = 24542;
+inline constexpr int kIddChooseLevel = 24543;
+inline constexpr int kIddNewRecordBackdrop = 24549;
+inline constexpr int kIddCheckOut = 24551;
+inline constexpr int kIddStudentSummary = 24552;
+inline constexpr int kIddCheckOutCaution = 24553;
+inline constexpr int kIddCheckIn = 24615;
+inline constexpr int kIddYesToAll = 24644;
+inline constexpr int kIddYesToAllNoDefault = 24647;
 // Change Skin Tone.
 inline constexpr int kIddSkinTone = 24541;

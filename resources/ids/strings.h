@@ -61,6 +61,108 @@ inline constexpr int kIdsFileNotFound = 1957;
 inline constexpr int kIdsDiskFull = 7314;
 inline constexpr int kIdsRecordNotUpdated = 7315;
 
+// Record files: the choosers' titles and filters.
+inline constexpr int kIdsOpenOldRecordTitle = 2300;
+inline constexpr int kIdsOldRecordFilterName = 2301;
+inline constexpr int kIdsOldRecordFilterPattern = 2302;
+inline constexpr int kIdsOpenRecordTitle = 2303;
+inline constexpr int kIdsRecordFilterName = 2304;
+inline constexpr int kIdsRecordFilterPattern = 2305;
+inline constexpr int kIdsSaveRecordTitle = 2309;
+
+// Check-out and check-in.
+inline constexpr int kIdsCheckedOut = 6630;
+inline constexpr int kIdsCheckedIn = 6631;
+inline constexpr int kIdsNotTheCheckedOutRecord = 6632;
+inline constexpr int kIdsReallyNeverCheckIn = 6636;
+inline constexpr int kIdsReallyCheckInLater = 6637;
+
+// The student's record: summary, practice mode, level descriptions, names, resets.
+inline constexpr int kIdsSummaryPassBlock = 7092;
+inline constexpr int kIdsPracticeModeNotice = 7093;
+inline constexpr int kIdsPracticeLight = 7096;  // + practice amount
+inline constexpr int kIdsLevelDescription = 7099;
+inline constexpr int kIdsOwnLevelDescription = 7100;
+inline constexpr int kIdsNameTooShort = 7101;
+inline constexpr int kIdsResetForumQuestion = 7112;
+inline constexpr int kIdsChooseLevelWpmSuffix = 7113;
+inline constexpr int kIdsChooseLevelAccuracySuffix = 7114;
+inline constexpr int kIdsChooseLevelPracticeLight = 7115;  // + practice amount
+inline constexpr int kIdsChooseLevelDescription = 7118;
+inline constexpr int kIdsChooseOwnLevelDescription = 7119;
+inline constexpr int kIdsNameAlreadyUsed = 7124;
+inline constexpr int kIdsCannotOpenOrCreateRecord = 7138;
+inline constexpr int kIdsResetLessonsQuestion = 7151;
+inline constexpr int kIdsClassFolderMissing = 7313;
+inline constexpr int kIdsResetSkillChecksQuestion = 7330;
+inline constexpr int kIdsResetOnlyOnMainScreen = 7336;
+
+// What the student's dialogs speak and show beyond their templates.
+inline constexpr int kIdsNewPasswordSpoken = 2400;
+inline constexpr int kIdsNewPasswordBoxSpoken = 2401;
+inline constexpr int kIdsCheckInSpoken = 2402;
+inline constexpr int kIdsFirstNameSpoken = 2403;
+inline constexpr int kIdsLastNameSpoken = 2404;
+inline constexpr int kIdsSummaryNameSpoken = 2405;
+inline constexpr int kIdsSummaryClassSpoken = 2406;
+inline constexpr int kIdsCheckedOutOn = 2407;
+inline constexpr int kIdsLevelSelectedSpoken = 2408;
+inline constexpr int kIdsOwnLevelCriteriaSpoken = 2409;
+inline constexpr int kIdsOwnLevelPracticeSpoken = 2410;
+inline constexpr int kIdsSpeedRequiredSpoken = 2411;
+inline constexpr int kIdsSpeedNotRequiredSpoken = 2412;
+inline constexpr int kIdsAccuracyRequiredSpoken = 2413;
+inline constexpr int kIdsAccuracyNotRequiredSpoken = 2414;
+inline constexpr int kIdsSaveRecordAsTitle = 2415;
+inline constexpr int kIdsLocalDirectoryInUse = 2416;
+inline constexpr int kIdsOpenTitle = 2417;
+inline constexpr int kIdsClassOpenSpokenStart = 2418;
+inline constexpr int kIdsClassOpenSpokenEnd = 2419;
+
+// The start-up screens.
+inline constexpr int kIdsBackButton = 1830;
+inline constexpr int kIdsNextButton = 1831;
+inline constexpr int kIdsChooseClass = 5857;
+inline constexpr int kIdsChooseClassSpoken = 5858;
+inline constexpr int kIdsChooseNameWelcome = 5859;
+inline constexpr int kIdsChooseName = 5860;
+inline constexpr int kIdsChooseNameNoNewRecords = 5861;
+inline constexpr int kIdsChooseNameWelcomeSpoken = 5862;
+inline constexpr int kIdsChooseNameSpoken = 5863;
+inline constexpr int kIdsChooseNameNoNewRecordsSpoken = 5864;
+inline constexpr int kIdsManagementButton = 5875;
+inline constexpr int kIdsSpeakButton = 5876;
+inline constexpr int kIdsReadsScreen = 5877;
+inline constexpr int kIdsNewRecordButton = 5885;
+inline constexpr int kIdsOpenFileButton = 5887;
+inline constexpr int kIdsOpenClassButton = 5898;
+inline constexpr int kIdsProgramTitleSpoken = 5930;
+inline constexpr int kIdsLogoMovie = 6083;
+inline constexpr int kIdsRightClickReads = 7022;
+inline constexpr int kIdsCreatesRecord = 7065;
+inline constexpr int kIdsOpensRecord = 7067;
+inline constexpr int kIdsGoesToManagement = 7068;
+inline constexpr int kIdsOpensClass = 7075;
+inline constexpr int kIdsGoesToLogin = 7080;
+inline constexpr int kIdsGoesBack = 7081;
+
+// The main menu.
+inline constexpr int kIdsMainScreenCaption = 2000;
+inline constexpr int kIdsIntroductionMovie = 5907;
+inline constexpr int kIdsMenuMovieNote = 5908;
+inline constexpr int kIdsMenuSpeakNote = 5909;
+inline constexpr int kIdsMenuBeginWithPosture = 5910;
+inline constexpr int kIdsMenuPostureDone = 5911;
+inline constexpr int kIdsMenuAllDone = 5912;
+inline constexpr int kIdsMenuSkillCheckNote = 5913;
+inline constexpr int kIdsMenuForumNote = 5914;
+inline constexpr int kIdsMenuInfoNote = 5915;
+inline constexpr int kIdsMenuSpeakNoteSpoken = 5926;
+inline constexpr int kIdsMenuAutomaticSpeechNote = 5927;
+inline constexpr int kIdsMenuAutomaticSpeechNoteSpoken = 5928;
+inline constexpr int kIdsMenuSkillCheckNoteSpoken = 5929;
+inline constexpr int kIdsPlaysIntroductionMovie = 7051;
+inline constexpr int kIdsInfoButtonTip = 7054;
 // Lesson parameters (one more than the index), step titles and the anchor hints: the code
 // strings of each lesson (first set, second set) and the templates, by template digit.
 inline constexpr int kIdsFirstNumberLesson = 7807;

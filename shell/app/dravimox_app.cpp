@@ -33,6 +33,7 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
+#include "shell/elements/element_support.h"
 #include "shell/keyboard/panel_kbd.h"
 #include "shell/speech/speaker.h"
 #include "shell/utility/data_folders.h"
@@ -116,6 +117,7 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
     resources::RegisterShellMenus();
     records::InstallRecordsUi(m_recordsUi.get());
     records::InstallRecordPrompts(m_recordPrompts.get());
+    SetDisplayFontSettings(&m_optionSettings);
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
     InstallLogFacts();
     InstallRecordServices();
@@ -126,6 +128,7 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
 
 CDravimoxApp::~CDravimoxApp() {
     SetDialogOwnerWindow(nullptr);
+    SetDisplayFontSettings(nullptr);
     m_frame.reset();
     records::SetLogRunFactsProvider({});
     records::SetIndexServices({});

@@ -156,6 +156,8 @@ void CDravimoxView::BindCommands() {
     BindCommand(kCmdSpellWord, [this](const platform::Command&) { OnSpellWord(); });
     BindCommand(kCmdSpellWords, [this](const platform::Command&) { OnSpellWords(); });
     BindCommand(kCmdSkinTone, [this](const platform::Command&) { OnSkinTone(); });
+    BindRecordCommands();
+    BindOptionCommands();
 
     const auto userControl = [] {
         return records::CurrentSettings().m_values.speech[1] > 0 && IsSpeechAvailable();

@@ -78,6 +78,27 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     void HideManagementAccess();
     void ShowManagementAccess();
 
+    // The student's record commands (the File menu and parts of the Edit menu) and the option
+    // and display commands of the Edit and GoTo menus (shell/app/record_commands.cpp).
+    void OnFileNew();
+    void OnFileOpen();
+    void OnImportOldRecord();
+    void OnPracticeMode();
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnCheckOutRecord();
+    void OnShowStudentInfo();
+    void OnEditPassword();
+    void OnEditName();
+    void OnEditChallengeLevel();
+    // Edit > Reset Lesson, Skill Check and Forum Record.
+    void OnResetRecord(int command);
+    // Edit > Speech > Off, Manual and Auto.
+    void OnSpeechMode(int command);
+    // Edit > Display Font > Standard and Large.
+    void OnDisplayFont(int command);
+
     // ScreenHost: the screen's activity caption on the toolbar.
     void SetActivityCaption(const std::string& text) override;
 
@@ -110,6 +131,10 @@ class CDravimoxView : public platform::Window, public ScreenHost {
   private:
     void Create();
     void BindCommands();
+    void BindRecordCommands();
+    void BindOptionCommands();
+    // After a record was made or opened: its name on the toolbar, then the main menu.
+    void ShowMainMenuWithRecord();
     std::unique_ptr<CTVCScreen> MakeScreen(int screenId);
     void RunBeforeActions(const ScreenSwitchEntry& entry);
     void RunAfterActions(const ScreenSwitchEntry& entry);

@@ -172,9 +172,9 @@ bool CMainFrameSDI::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainFrameSDI::FitDecorations() {
     if (!isVisible() || isMaximized() || isMinimized() || AllowFrameResize()) return;
+    // Only a change of the decorations counts: where the user moves the frame is theirs.
     const QSize decorations = frameGeometry().size() - size();
-    const bool inside = AvailableArea().contains(frameGeometry());
-    if (decorations == m_fittedDecorations && inside) return;
+    if (decorations == m_fittedDecorations) return;
     m_fittedDecorations = decorations;
     ApplyResizeRule();
     if (!AvailableArea().contains(frameGeometry())) PlaceInArea();

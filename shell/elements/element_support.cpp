@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <map>
+#include <tuple>
 
 #include "platform/ui/font.h"
 #include "records/config_doc.h"
@@ -25,10 +27,19 @@ const records::CConfigDoc& Settings() {
     return FontSettings() ? *FontSettings() : defaults;
 }
 
-QFont FontOf(const records::FontSpec& spec) {
-    return platform::MakeFont(
-        platform::LogicalFont{std::string(spec.face), spec.height, spec.weight});
+// Fonts are made once per face, height and weight: every element of every screen asks.
+QFont FontOf(std::string_view face, int height, int weight) {
+    static std::map<std::tuple<std::string, int, int>, QFont> made;
+    auto key = std::make_tuple(std::string(face), height, weight);
+    auto found = made.find(key);
+    if (found == made.end()) {
+        const platform::LogicalFont font{std::string(face), height, weight};
+        found = made.emplace(key, platform::MakeFont(font)).first;
+    }
+    return found->second;
 }
+
+QFont FontOf(const records::FontSpec& spec) { return FontOf(spec.face, spec.height, spec.weight); }
 
 }  // namespace
 
@@ -52,9 +63,7 @@ QFont Arial19Font() { return FontOf(Settings().Font(records::FontRole::kStandard
 
 QFont CourierFont() { return FontOf(Settings().Font(records::FontRole::kPassage)); }
 
-QFont ButtonCaptionFont() {
-    return platform::MakeFont(platform::LogicalFont{"Arial", IsLargeScreen() ? -17 : -15, 700});
-}
+QFont ButtonCaptionFont() { return FontOf("Arial", IsLargeScreen() ? -17 : -15, 700); }
 
 void SpeakStoppingFirst(CSpeaker& speaker, const std::string& text) {
     if (IsSpeaking()) speaker.Stop();

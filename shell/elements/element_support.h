@@ -43,23 +43,4 @@ void SpeakStoppingFirst(CSpeaker& speaker, const std::string& text);
 std::string& ObjectSpeakText();
 std::string& ObjectSpellText();
 
-// The interface of a window that takes the scrolling of a scroll bar relayed to it (the
-// report screens): the action in the system's codes and the bar's position.
-enum ScrollAction : int {
-    kScrollLineUp = 0,
-    kScrollLineDown = 1,
-    kScrollPageUp = 2,
-    kScrollPageDown = 3,
-    kScrollThumbPosition = 4,
-    kScrollThumbTrack = 5,
-    kScrollTop = 6,
-    kScrollBottom = 7,
-    kScrollEnd = 8,
-};
-class ScrollReceiver {
-  public:
-    virtual ~ScrollReceiver() = default;
-    virtual void OnVerticalScroll(int action, int position, QWidget* bar) = 0;
-};
-
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "platform/ui/font.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window.h"
+#include "resources/ids/commands.h"
 #include "shell/elements/element_support.h"
 
 namespace shell {
@@ -74,11 +75,12 @@ int CTalkListBox::RowAt(QPoint point) const {
 }
 
 void CTalkListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Whether the row was the selected one is taken before the list's own handling, which
+    // would select a row that a double click reaches without a first click.
+    const int row = event->button() == Qt::LeftButton ? RowAt(event->position().toPoint()) : -1;
+    const bool chosen = row >= 0 && row == currentRow() && item(row)->isSelected();
     QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    const int row = RowAt(event->position().toPoint());
-    if (row < 0 || row != currentRow() || !item(row)->isSelected()) return;
-    platform::PostCommand(ScreenOf(this), kCmdListDoubleClick, 0, this);
+    if (chosen) platform::PostCommand(ScreenOf(this), kCmdListDoubleClick, 0, this);
 }
 
 void CTalkListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -138,7 +140,12 @@ CTitleTipCheckList::CTitleTipCheckList(QWidget* parent)
     connect(this, &QListWidget::itemSelectionChanged, this, hide);
 }
 
-CTitleTipCheckList::~CTitleTipCheckList() { delete m_tip; }
+CTitleTipCheckList::~CTitleTipCheckList() {
+    // The list's own destruction empties the model; the tip is gone by then.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+    delete m_tip;
+}
 
 QRect CTitleTipCheckList::FullItemRect(int row) const { return visualRect(model()->index(row, 0)); }
 
@@ -220,7 +227,7 @@ CIndexListBox::CIndexListBox(QWidget* parent) : CTitleTipCheckList(parent) {
 
 QRect CIndexListBox::FullItemRect(int row) const {
     QRect rect = visualRect(model()->index(row, 0));
-    rect.translate(kCheckBoxWidth, 0);
+    rect.setLeft(rect.left() + kCheckBoxWidth);
     const int textWidth = fontMetrics().horizontalAdvance(item(row)->text()) + 2 * kTextMargin;
     if (textWidth > rect.width()) rect.setWidth(textWidth);
     return rect;
@@ -258,11 +265,14 @@ void CIndexListBox::DrawRow(QPainter& painter, int row, const QRect& rect) const
 
 CRelayScrollBar::CRelayScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+    // The bar's own scrolling goes to the screen (the parent of its parent) as the posted
+    // vertical-scroll command with the scroll code.
+    const auto relay = [this](int code) {
         QWidget* panel = parentWidget();
-        QWidget* screen = panel ? panel->parentWidget() : nullptr;
-        auto* receiver = dynamic_cast<ScrollReceiver*>(screen);
-        if (!receiver) return;
+        auto* screen = dynamic_cast<platform::Window*>(panel ? panel->parentWidget() : nullptr);
+        platform::PostCommand(screen, kCmdVerticalScroll, code, this);
+    };
+    connect(this, &QAbstractSlider::actionTriggered, this, [relay](int action) {
         static constexpr struct {
             int qt;
             int code;
@@ -272,14 +282,10 @@ CRelayScrollBar::CRelayScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, par
             {SliderMove, kScrollThumbTrack},      {SliderToMinimum, kScrollTop},
             {SliderToMaximum, kScrollBottom}};
         for (const auto& a : kActions) {
-            if (a.qt == action) receiver->OnVerticalScroll(a.code, sliderPosition(), this);
+            if (a.qt == action) relay(a.code);
         }
     });
-    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
-        QWidget* panel = parentWidget();
-        if (auto* receiver = dynamic_cast<ScrollReceiver*>(panel ? panel->parentWidget() : nullptr))
-            receiver->OnVerticalScroll(kScrollThumbPosition, sliderPosition(), this);
-    });
+    connect(this, &QAbstractSlider::sliderReleased, this, [relay] { relay(kScrollThumbPosition); });
 }
 
 }  // namespace shell

@@ -63,8 +63,8 @@ class CTitleTipCheckList : public QListWidget {
     explicit CTitleTipCheckList(QWidget* parent = nullptr);
     ~CTitleTipCheckList() override;
 
-    // A row's whole rectangle (past the check box, as wide as its text) and the part of it
-    // the list shows, in viewport coordinates.
+    // A row's whole rectangle (the text area past the check box, widened to the text) and the
+    // part of it the list shows, in viewport coordinates.
     virtual QRect FullItemRect(int row) const;
     QRect VisibleItemRect(int row) const;
     // Draws the row into the painter at rect (the list and the tip share it).
@@ -104,7 +104,8 @@ class CIndexListBox : public CTitleTipCheckList {
 };
 
 // A scroll bar inside a container panel whose scrolling goes to the screen (the parent of
-// its parent), when that screen takes relayed scrolling.
+// its parent) as the posted command kCmdVerticalScroll with the scroll code in the high word;
+// the bar is the command's source, for its position.
 class CRelayScrollBar : public QScrollBar {
   public:
     explicit CRelayScrollBar(QWidget* parent = nullptr);

@@ -294,22 +294,24 @@ void RegisterFaces(int first, int last) {
     }
 }
 
-// A hand seen from above, its fingers over the home keys, tinted by the tone.
+// A left hand seen from above, its fingers on the home keys A, S, D and F, tinted by the tone
+// and, for the translucent tones, letting the keys show through.
 QImage TonePreview(const SkinTone& tone) {
-    const QSize size(228, 150);
+    const QSize size(272, 172);
     QImage image = resources::NewPicture(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(image.rect(), QColor(0xE9, 0xEF, 0xF6));
-    // Two rows of key caps under the hand.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(13);
+    font.setPixelSize(12);
     font.setBold(true);
     painter.setFont(font);
-    const char* rows[] = {"QWERTYUI", "ASDFGHJK"};
-    for (int row = 0; row < 2; ++row) {
-        for (int key = 0; key < 8; ++key) {
-            const QRectF cap(8 + row * 10 + key * 27, 30 + row * 44, 24, 24);
+    const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL;", "ZXCVBNM,./"};
+    constexpr int kOffsets[] = {6, 16, 28};
+    for (int row = 0; row < 3; ++row) {
+        for (int key = 0; key < 10; ++key) {
+            const QRectF cap(kOffsets[row] + key * 26, 12 + row * 32, 23, 23);
+            if (cap.right() > size.width() - 2) break;
             painter.setPen(QPen(kFrame, 1));
             painter.setBrush(Qt::white);
             painter.drawRoundedRect(cap, 4, 4);
@@ -317,25 +319,28 @@ QImage TonePreview(const SkinTone& tone) {
             painter.drawText(cap, Qt::AlignCenter, QString(QChar(rows[row][key])));
         }
     }
-    // The hand: warm skin multiplied by the tone, at the tone's opacity.
+    // Fingers from the little finger to the index finger, over A, S, D and F.
+    QPainterPath hand;
+    hand.setFillRule(Qt::WindingFill);
+    const qreal tips[4] = {56, 46, 40, 46};
+    for (int finger = 0; finger < 4; ++finger) {
+        const qreal centre = 16 + 11.5 + finger * 26;
+        hand.addRoundedRect(QRectF(centre - 10, tips[finger], 20, 130 - tips[finger]), 10, 10);
+    }
+    hand.addRoundedRect(QRectF(14, 96, 108, 74), 28, 28);
+    QTransform thumb;
+    thumb.translate(116, 128);
+    thumb.rotate(-50);
+    QPainterPath thumbPath;
+    thumbPath.addRoundedRect(QRectF(-11, 0, 22, 56), 11, 11);
+    hand.addPath(thumb.map(thumbPath));
     const QColor skin(246 * tone.red / 255, 206 * tone.green / 255, 176 * tone.blue / 255,
                       tone.opacity);
-    const QColor outline(140 * tone.red / 255, 96 * tone.green / 255, 80 * tone.blue / 255,
-                         tone.opacity);
-    painter.setPen(QPen(outline, 1.5));
+    const QColor outline(150 * tone.red / 255, 104 * tone.green / 255, 86 * tone.blue / 255,
+                         std::min(255, tone.opacity + 40));
+    painter.setPen(QPen(outline, 1.6));
     painter.setBrush(skin);
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(62, 88, 96, 58), 26, 26);
-    const qreal tips[4][2] = {{70, 78}, {94, 70}, {118, 72}, {142, 82}};
-    for (const auto& tip : tips) hand.addRoundedRect(QRectF(tip[0], tip[1], 20, 58), 10, 10);
-    QPainterPath thumb;
-    thumb.addRoundedRect(QRectF(-10, -40, 20, 46), 10, 10);
     painter.drawPath(hand.simplified());
-    painter.save();
-    painter.translate(166, 126);
-    painter.rotate(42);
-    painter.drawPath(thumb);
-    painter.restore();
     return image;
 }
 

@@ -11,6 +11,8 @@
 #include "shell/elements/talk_lists.h"
 #include "shell/elements/talk_panel.h"
 #include "shell/elements/talking_buttons.h"
+#include "shell/movie/movie_host_wnd.h"
+#include "shell/screens/screen_globals.h"
 #include "shell/screens/screen_registry.h"
 #include "shell/screens/tvc_screen.h"
 #include "shell/utility/data_folders.h"
@@ -85,6 +87,11 @@ void LogMissing(const ScreenItem& row) {
     const std::string picture = row.valueA != 0 ? std::to_string(row.valueA)
                                                 : std::string(row.bitmapName ? row.bitmapName : "");
     records::WriteProgramLogLine("Screen element left out, its picture is missing: " + picture,
+                                 "control " + std::to_string(row.controlId));
+}
+
+void LogMissingMovie(const ScreenItem& row, const std::string& path) {
+    records::WriteProgramLogLine("Screen element left out, its movie does not open: " + path,
                                  "control " + std::to_string(row.controlId));
 }
 
@@ -187,7 +194,22 @@ QWidget* CTVCScreen::MakeElement(const ScreenItem& row, const QRect& rect, QWidg
             return item;
         }
         case kKindMovie:
-        case kKindPanorama:
+        case kKindPanorama: {
+            const bool panorama = row.kind == kKindPanorama;
+            auto* movie = new CMovieHostWnd();
+            movie->setObjectName(QStringLiteral("Movie Window"));
+            movie->Create(GetMoviePath(resources::LoadString(row.valueA)), visible, rect, parent,
+                          row.controlId, panorama ? row.tipId : -1, this, panorama);
+            // A hot spot is chosen by resting on it as long as a tip takes to show.
+            if (CMovieWindow* window = movie->MovieWindow())
+                window->SetHotSpotDelay(TipInitialDelay());
+            if (!(panorama ? movie->OpenPanorama() : movie->OpenMovie())) {
+                LogMissingMovie(row, movie->MoviePath());
+                delete movie;
+                return nullptr;
+            }
+            return movie;
+        }
         case kKindLessonText:
         case kKindWordText: {
             const ElementMaker* maker = FindElementMaker(row.kind);

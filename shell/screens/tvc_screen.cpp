@@ -9,6 +9,7 @@
 #include "shell/elements/talk_panel.h"
 #include "shell/elements/talking_buttons.h"
 #include "shell/elements/typing_line.h"
+#include "shell/movie/movie_host_wnd.h"
 #include "shell/panels/panel.h"
 #include "shell/screens/screen_globals.h"
 #include "shell/screens/screen_registry.h"
@@ -189,8 +190,6 @@ void CTVCScreen::SetKeyboardBackground(const QImage& desktop) {
     if (m_keyboardPanel) m_keyboardPanel->SetBackgroundPicture(desktop);
 }
 
-void CTVCScreen::OnVerticalScroll(int, int, QWidget*) {}
-
 // Helpers by control ID -----------------------------------------------------------------------
 
 QWidget* CTVCScreen::FindItemById(int id, QWidget* window) const {
@@ -274,7 +273,10 @@ void CTVCScreen::SetActivityCaption(const std::string& text) {
     }
 }
 
-void CTVCScreen::GoToVRView(int /*node*/, int /*panAngle*/) {}
+void CTVCScreen::GoToVRView(int node, int panAngle) {
+    if (auto* panorama = dynamic_cast<CMovieHostWnd*>(Single(kSinglePanorama)))
+        panorama->SetView(node, panAngle);
+}
 
 // Pacing and sub-screens ----------------------------------------------------------------------
 

@@ -36,7 +36,7 @@ inline constexpr int kIdcKeyboardPanel = 24593;
 // A command that ends at the screen when a derived screen does not handle it.
 inline constexpr int kCmdScreenIgnored = 26028;
 
-class CTVCScreen : public platform::Window, public ScrollReceiver {
+class CTVCScreen : public platform::Window {
   public:
     explicit CTVCScreen(QWidget* parent = nullptr);
     ~CTVCScreen() override;
@@ -94,8 +94,8 @@ class CTVCScreen : public platform::Window, public ScrollReceiver {
     int SwitchScreenLayout(ScreenTable table);
     void DestroyScreenItems();
     void DestroyPreviousItems();
-    // The movie folder path of the file.
-    std::string GetMoviePath(const std::string& file) const;
+    // The movie folder path of the file (the movie elements open what this names).
+    virtual std::string GetMoviePath(const std::string& file) const;
 
     // Helpers by control ID, searching the window given or the container panel.
     void ShowItems(ScreenTable table);
@@ -138,9 +138,6 @@ class CTVCScreen : public platform::Window, public ScrollReceiver {
     QSize DesktopSize() const { return m_desktopSize; }
 
     int TimerId() const { return m_timerId; }
-
-    // Scrolling relayed from a scroll bar in the container panel; the base ignores it.
-    void OnVerticalScroll(int action, int position, QWidget* bar) override;
 
     // Element lists, in the order the kinds are kept.
     enum ListIndex : int {

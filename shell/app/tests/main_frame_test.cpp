@@ -86,7 +86,7 @@ TEST(MainFrameTest, TheStartupMenuShowsItsItemsAndGreysThoseNothingHandles) {
     };
     ASSERT_NE(item(file, kCmdAppExit), nullptr);
     EXPECT_TRUE(item(file, kCmdAppExit)->isEnabled());
-    EXPECT_FALSE(item(file, kCmdFileNew)->isEnabled()) << "no window handles New yet";
+    EXPECT_FALSE(item(file, kCmdFileNew)->isEnabled()) << "New is for the student choice";
     EXPECT_FALSE(item(help, kCmdAppAbout)->isEnabled()) << "the application binds About";
 }
 
@@ -94,7 +94,8 @@ TEST(MainFrameTest, TheStartupNewButtonCommandEndsQuietlyAtTheFrame) {
     CMainFrameSDI frame;
     frame.Create();
     EXPECT_TRUE(platform::SendCommand(frame.View(), kCmdStartupNewButton));
-    EXPECT_FALSE(platform::SendCommand(frame.View(), kCmdFileNew));
+    // File > New is the view's; without a record or the record dialogs it does nothing.
+    EXPECT_TRUE(platform::SendCommand(frame.View(), kCmdFileNew));
 }
 
 TEST(MainFrameTest, TheViewShowsTheBlankFirstScreenCentred) {

@@ -42,4 +42,5 @@ if [ "$wm" = openbox ]; then
     [ -e "$work/wm-ready" ] || { echo "on_display.sh: openbox did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
 fi
 
-QT_QPA_PLATFORM=xcb DRAVIMOX_TEST_WM="$wm" "$@"
+# The program under test reaches no message bus of the desktop it runs on.
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" QT_QPA_PLATFORM=xcb DRAVIMOX_TEST_WM="$wm" "$@"

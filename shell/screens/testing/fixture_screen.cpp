@@ -74,10 +74,24 @@ void FixtureScreen::OnCreate() {
     if (makeKeyboardPanel) CreateKeyboardPanel();
 }
 
-void FixtureScreen::StartScreen() { ScreenEvents().push_back("start " + std::to_string(m_id)); }
+void FixtureScreen::StartScreen() {
+    ScreenEvents().push_back("start " + std::to_string(m_id));
+    if (onStart) onStart(*this);
+}
 
 void FixtureScreen::StartScreenWithId(int screenId) {
     ScreenEvents().push_back("start-own " + std::to_string(screenId));
+    if (onStart) onStart(*this);
+}
+
+void FixtureScreen::showEvent(QShowEvent* event) {
+    CTVCScreen::showEvent(event);
+    ScreenEvents().push_back("show " + std::to_string(m_id));
+}
+
+void FixtureScreen::hideEvent(QHideEvent* event) {
+    CTVCScreen::hideEvent(event);
+    ScreenEvents().push_back("hide " + std::to_string(m_id));
 }
 
 int FixtureScreen::OnScreenKey(int keyCode, int, int) {
@@ -94,11 +108,13 @@ void FixtureScreen::OnTimer(int id) {
     if (id == 1) ++timerTicks;
 }
 
-void RegisterFixtureScreens() {
+void RegisterFixtureScreens(std::function<void(FixtureScreen&)> setup) {
     for (const ScreenSwitchEntry& entry : ScreenSwitchTable()) {
-        RegisterScreenFactory(entry.firstId, entry.lastId, [](int screenId) {
-            return std::make_unique<FixtureScreen>(screenId, FixtureTable(false),
-                                                   FixtureTable(true));
+        RegisterScreenFactory(entry.firstId, entry.lastId, [setup](int screenId) {
+            auto screen =
+                std::make_unique<FixtureScreen>(screenId, FixtureTable(false), FixtureTable(true));
+            if (setup) setup(*screen);
+            return screen;
         });
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@
 
 namespace shell::testing {
 
-// What fixture screens did, in order: "construct 5120", "create 5120", "start 5120" (the base
-// start routine) or "start-own 5120", "destroy 5120".
+// What fixture screens did, in order: "construct 5120", "create 5120", "show 5120",
+// "hide 5120", "start 5120" (the base start routine) or "start-own 5120", "destroy 5120".
 std::vector<std::string>& ScreenEvents();
 
 // The fixture's pictures: button faces by name ("IDB_FIXTUREU", "IDB_FIXTURED",
@@ -46,11 +47,15 @@ class FixtureScreen : public CTVCScreen {
     std::vector<int> commands;  // every command that reached the screen
     int timerTicks = 0;         // how often its timer 1 fired
     bool makeKeyboardPanel = false;
+    // Runs at the end of either start routine.
+    std::function<void(FixtureScreen&)> onStart;
 
   protected:
     void OnCreate() override;
     bool OnCommand(const platform::Command& command) override;
     void OnTimer(int id) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     int m_id;
@@ -58,7 +63,8 @@ class FixtureScreen : public CTVCScreen {
     ScreenTable m_large;
 };
 
-// Registers fixture screens with the standard table for every ID the switch table lists.
-void RegisterFixtureScreens();
+// Registers fixture screens with the standard table for every ID the switch table lists; the
+// setup, when given, runs on each new screen before its window is created.
+void RegisterFixtureScreens(std::function<void(FixtureScreen&)> setup = {});
 
 }  // namespace shell::testing

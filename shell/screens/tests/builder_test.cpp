@@ -105,28 +105,16 @@ TEST_F(BuilderTest, HiddenRowsAndMenuItemsWaitToBeShown) {
     EXPECT_TRUE(screen->FindMenuItem(26260)->isVisibleTo(screen.get()));
 }
 
-TEST_F(BuilderTest, RowsWithATipGetItExceptMovieAndPanoramaElements) {
-    for (int kind : {kKindMovie, kKindPanorama}) {
-        RegisterElementMaker(kind, [](const ElementRequest& request) {
-            auto* element = new QWidget(request.parent);
-            element->setGeometry(request.rect);
-            return element;
-        });
-    }
+// The movie and panorama elements, which get no tip, are built in movie_elements_test.cpp.
+TEST_F(BuilderTest, RowsWithATipGetIt) {
     const ScreenItem table[] = {
         {0, 0, 526, 398, 1, kKindContainer, 0, 0, 0, 26205, "", 0, 0, 0, ""},
         {10, 10, 100, 40, 0, kKindSimpleButton, 7007, kTip, 0, 26210, "", 0, 0, 0, ""},
-        {10, 50, 330, 290, 0, kKindMovie, 0, kTip, 0, 26250, "", 0, 0, 0, ""},
-        {10, 50, 330, 290, 0, kKindPanorama, 0, kTip, 0, 26251, "", 0, 0, 0, ""},
+        {10, 50, 100, 80, 0, kKindSimpleButton, 7007, 0, 0, 26211, "", 0, 0, 0, ""},
     };
     auto screen = Build(table);
     EXPECT_EQ(screen->FindSimpleButton(26210)->toolTip().toStdString(), LoadPlainString(kTip));
-    ASSERT_NE(screen->Single(CTVCScreen::kSingleMovie), nullptr);
-    ASSERT_NE(screen->Single(CTVCScreen::kSinglePanorama), nullptr);
-    EXPECT_TRUE(screen->Single(CTVCScreen::kSingleMovie)->toolTip().isEmpty());
-    EXPECT_TRUE(screen->Single(CTVCScreen::kSinglePanorama)->toolTip().isEmpty());
-    RegisterElementMaker(kKindMovie, {});
-    RegisterElementMaker(kKindPanorama, {});
+    EXPECT_TRUE(screen->FindSimpleButton(26211)->toolTip().isEmpty());
 }
 
 TEST_F(BuilderTest, ElementListsGrowPastSeventeen) {

@@ -15,8 +15,10 @@
 #include "shell/elements/talk_panel.h"
 #include "shell/elements/talking_buttons.h"
 #include "shell/panels/panel.h"
+#include "shell/screens/screen_globals.h"
 #include "shell/screens/testing/fixture_screen.h"
 #include "shell/speech/speaker.h"
+#include "shell/speech/testing/real_speech.h"
 #include "shell/utility/texts.h"
 
 namespace shell {
@@ -52,9 +54,6 @@ class ScreenTest : public ::testing::Test {
         RegisterPanelPictures();
     }
     void TearDown() override {
-        m_keeper.reset();
-        SetSpeechEngineKind(kSpeechEngineNone);
-        records::CurrentSettings().m_speechAvailable = 0;
         records::CurrentSettings().m_values.speech = {2, 1};
         records::CurrentSettings().m_values.speechAlert = {1, 1};
     }
@@ -66,18 +65,9 @@ class ScreenTest : public ::testing::Test {
         return screen;
     }
 
-    // Real speech through espeak-ng, kept open by a facade; false without a voice.
-    bool UseSpeech() {
-        if (!m_keeper) {
-            if (ChooseSpeechEngine() != 1) return false;
-            m_keeper.emplace();
-        }
-        records::CurrentSettings().m_speechAvailable = 1;
-        records::CurrentSettings().m_values.speech[0] = kSpeechModeOnRequest;
-        return true;
-    }
+    bool UseSpeech() { return m_speech.Use(kSpeechModeOnRequest); }
 
-    std::optional<CSpeaker> m_keeper;
+    testing::RealSpeech m_speech;
 };
 
 // Strings of the shell's table used as label texts.
@@ -263,8 +253,28 @@ TEST_F(ScreenTest, AScreenWithoutLabelsSaysNothingAndLoginScreensAskFirst) {
         TraceFile trace;
         screen->SpeakScreenNow();
         EXPECT_EQ(trace.Lines("speech start").size(), c.speaks ? 1u : 0u) << c.screenId;
-        m_keeper->Stop();
+        m_speech.Keeper().Stop();
     }
+}
+
+TEST_F(ScreenTest, MovieAndHelpRequestsGoToTheInstalledLaunchers) {
+    const ScreenItem table[] = {
+        {0, 0, 526, 398, 1, kKindContainer, 0, 0, 0, 26205, "", 0, 0, 0, ""},
+        {100, 10, 129, 33, 0, kKindMovieButton, 0, 7013, 0, 26201, "FingersI.mov", 0, 0, 1,
+         "IDB_FIXTURE"},
+    };
+    auto screen = Build(table);
+    screen->PlayScreenMovie();  // nothing installed: nothing happens
+    screen->ShowHelpPage("IGeneral.htm");
+    std::vector<std::string> requests;
+    SetScreenLaunchers({[&](const std::string& page) { requests.push_back("page " + page); },
+                        [&](const std::string& movie) { requests.push_back("movie " + movie); }});
+    screen->PlayScreenMovie();
+    screen->ShowHelpPage("IGeneral.htm");
+    screen->ShowTopicPage("ITopic.htm");
+    SetScreenLaunchers({});
+    EXPECT_EQ(requests, (std::vector<std::string>{"movie FingersI.mov", "page IGeneral.htm",
+                                                  "page ITopic.htm"}));
 }
 
 TEST_F(ScreenTest, StartRoutinesWaitOnAFirstVisitOnly) {

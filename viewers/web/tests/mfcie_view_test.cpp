@@ -178,11 +178,14 @@ TEST_F(MfcieViewTest, FavouritesNavigateUpToTheLastCommandId) {
     EXPECT_EQ(LocalPath(), target);
 
     ASSERT_TRUE(LoadAndWait([&] { m_frame->OnCommand(kCmdBack); }));
+    EXPECT_EQ(LocalPath(), m_dir.filePath("index.htm"));
+    // A command beyond the last one loads nothing: the page loaded next is the only load.
     QSignalSpy started(m_frame->View()->Page(), &QWebEnginePage::loadStarted);
     m_frame->OnCommand(kLastFavoriteCommand + 1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(started.count(), 0);
-    EXPECT_EQ(LocalPath(), m_dir.filePath("index.htm"));
+    const QString marker = Page("marker.htm", "<html><head><title>Marker</title></head></html>");
+    ASSERT_TRUE(LoadAndWait([&] { m_frame->View()->Navigate(QUrl::fromLocalFile(marker)); }));
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(LocalPath(), marker);
 }
 
 TEST_F(MfcieViewTest, OpenDialogChoiceIsShown) {
