@@ -13,6 +13,7 @@
 #include "instruction/state/activity_state.h"
 #include "instruction/state/lesson_state.h"
 #include "platform/core/text_codec.h"
+#include "platform/core/trace.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "records/dravimox_doc.h"
@@ -533,6 +534,8 @@ void CLesson::BeginLines(int count) {
 void CLesson::StartLine(int index, bool speak) {
     const auto at = static_cast<size_t>(index);
     SetItemTexts(kIdcInstrLine + index, m_lineDisplay[at], m_lineSpoken[at]);
+    // A driving script reads what the line wants typed.
+    platform::TraceLine("model", m_lineDisplay[at]);
     g_repeatText = m_lineSpoken[at];
     // A new line shows its first two keys as a pair.
     ShowNextKeys(CurrentModel(), 0, true);

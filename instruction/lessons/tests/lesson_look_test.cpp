@@ -32,7 +32,8 @@ class LessonLookTest : public LessonTest {
         shell::CTalkPanel* panel = screen->GetContainerPanel();
         ASSERT_NE(panel, nullptr) << name;
         std::vector<QWidget*> shown;
-        for (QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child :
+             panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!child->isVisibleTo(panel)) continue;
             const int id = platform::ControlIdOf(child);
             // The labels only reading aloud reaches lie outside on purpose.

@@ -49,8 +49,8 @@ TEST_F(LessonMenuTest, ANewRecordOpensOnLessonOneWithTheIntroduction) {
     EXPECT_EQ(Selected(12), 0);
     EXPECT_EQ(TextOf(kIdcInstrText), shell::LoadPlainString(6101) + shell::LoadPlainString(6102));
     const auto* text = View().CurrentScreen()->FindSpeakText(kIdcInstrText);
-    EXPECT_EQ(text->GetSpokenText(), TextOf(kIdcInstrText) +
-                                         " Right-click on any menu item to hear it red aloud.");
+    EXPECT_EQ(text->GetSpokenText(),
+              TextOf(kIdcInstrText) + " Right-click on any menu item to hear it red aloud.");
     EXPECT_EQ(Item(1).Caption(), " 2.  I T .");
     EXPECT_EQ(Item(5).Caption(), " 6.  G Y , Shift") << "the lesson that teaches Shift says so";
     EXPECT_EQ(Enabled(12), std::vector<bool>(12, true));
@@ -79,7 +79,7 @@ TEST_F(LessonMenuTest, InOrderLessonsOpenTheDoneOnesAndTheNextAndTheKeysSkipTheR
         int qtKey;
         int selected;
     };
-    const Case kCases[] = {{Qt::Key_Down, 0}, {Qt::Key_Up, 3}, {Qt::Key_Up, 2},
+    const Case kCases[] = {{Qt::Key_Down, 0},  {Qt::Key_Up, 3},   {Qt::Key_Up, 2},
                            {Qt::Key_Right, 3}, {Qt::Key_Left, 2}, {Qt::Key_Backspace, 1}};
     for (const Case& c : kCases) {
         testing::PressQtKey(View(), c.qtKey);
@@ -110,10 +110,12 @@ TEST_F(LessonMenuTest, TheRecordsMessageNamesTheSuggestedOrRemedialLesson) {
         const char* text;
     };
     const Case kCases[] = {
-        {1, 4, "Lessons should be done in order. You have been working with Lesson 5. Blue boxes "
-               "indicate available lessons."},
-        {2, 2, "Lessons should be done in order. A review of Lesson 3 is recommended. Blue boxes "
-               "indicate available lessons."},
+        {1, 4,
+         "Lessons should be done in order. You have been working with Lesson 5. Blue boxes "
+         "indicate available lessons."},
+        {2, 2,
+         "Lessons should be done in order. A review of Lesson 3 is recommended. Blue boxes "
+         "indicate available lessons."},
     };
     for (const Case& c : kCases) {
         m_record.m_lessonMessage = c.message;
@@ -210,9 +212,9 @@ TEST_F(LessonStepTest, TheStepsOfALessonWithTheirSpokenForms) {
     EXPECT_EQ(g_lessonStepCount, 6);
     EXPECT_EQ(TextOf(kIdcInstrText), "Lesson 2 selected.");
     EXPECT_EQ(TextOf(kIdcText2), "Choose a Step:");
-    const char* kDisplays[] = {"1.  Warm-up",      "2.  Learn the I key",
+    const char* kDisplays[] = {"1.  Warm-up",         "2.  Learn the I key",
                                "3.  Learn the T key", "4.  Learn the . key",
-                               "5.  Practice Words", "6.  Practice Sentences"};
+                               "5.  Practice Words",  "6.  Practice Sentences"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Item(i).Caption(), kDisplays[i]);
     EXPECT_EQ(Item(3).SpokenText(), "4.  Learn the period key");
     EXPECT_FALSE(IsShown(kIdcInstrItem + 6)) << "a lesson of six steps hides the seventh item";

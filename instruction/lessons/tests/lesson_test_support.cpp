@@ -110,9 +110,7 @@ shell::CDravimoxView& LessonTest::Open(const char* screen) {
     return *m_frame->View();
 }
 
-void LessonTest::Go(int screenId) {
-    ASSERT_TRUE(View().CreateScreen(screenId)) << screenId;
-}
+void LessonTest::Go(int screenId) { ASSERT_TRUE(View().CreateScreen(screenId)) << screenId; }
 
 void LessonTest::Type(std::string_view keys) {
     for (char c : keys) {

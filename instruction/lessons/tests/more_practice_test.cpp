@@ -91,8 +91,8 @@ TEST_F(MorePracticeTest, EachSentenceIsScoredWithABadgeAndTheNextButtonComesAfte
     auto* badge = View().CurrentScreen()->FindPictButton(kIdcInstrItem);
     EXPECT_EQ(badge->Picture(), resources::LoadPicture(kPictureScoreNone + 4));
     EXPECT_EQ(m_trace.Lines("sound"),
-              (std::vector<std::string>{"23000 23028", "23000 23028", "23000 23028",
-                                        "23000 23028", "23000 23029"}));
+              (std::vector<std::string>{"23000 23028", "23000 23028", "23000 23028", "23000 23028",
+                                        "23000 23029"}));
     Type(" ");
     EXPECT_FALSE(Sentences()->IsDone()) << "the space bar is typed into the next sentence";
     Type("\b\x1b");
