@@ -1,9 +1,9 @@
 // Times the lessons as a student meets them on a large display with the key clicks off: a
 // key given to the view on a new key's drill, until the word line and the keyboard (now set
 // on the next key; its hands then move at the animation's own pace) have repainted; and Enter
-// on a 33-character sentence with 10 errors, until the line is scored and repainted. Each case runs 1000 times and
-// reports its median and slowest time. Goals: median under 5 ms, slowest under 16 ms; and
-// under 16 ms.
+// on a 33-character sentence with 10 errors, until the line is scored and repainted. Each case runs
+// 1000 times and reports its median and slowest time. Goals: median under 5 ms, slowest under 16
+// ms; and under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -79,8 +79,7 @@ struct Program {
         frame.View()->SetDocument(&record);
         frame.show();
         const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
-        while (!(frame.windowHandle() && frame.windowHandle()->isExposed()) &&
-               Clock::now() < limit)
+        while (!(frame.windowHandle() && frame.windowHandle()->isExposed()) && Clock::now() < limit)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     ~Program() { platform::SetWaitClock(nullptr); }

@@ -184,7 +184,9 @@ void CLesson::StartLetterIntroduction() {
     StartScreenTimer(1);
 }
 
-void CLesson::TimerLetterIntroduction() {
+// The timer of the letter introduction and of a new key: first the line that names the key to
+// strike, then (once it was struck) the six lines.
+void CLesson::TimerKeyDrill() {
     if (m_timerPhase == 1) {
         ShowKeyLine(true);
     } else {
@@ -351,18 +353,6 @@ void CLesson::StartNewKey() {
     m_lineCount = kDrillLineCount;
     PaceStep(60);
     StartScreenTimer(1);
-}
-
-void CLesson::TimerNewKey() {
-    if (m_timerPhase == 1) {
-        ShowKeyLine(true);
-    } else {
-        HideItem(kIdcKeyLine);
-        BeginLines(kDrillLineCount);
-        ShowLines(true);
-        Speak(m_lineSpoken[0]);
-    }
-    SetReady();
 }
 
 void CLesson::KeyNewKey(int key) {
@@ -595,18 +585,7 @@ void CLesson::TimerPracticeWords() {
 }
 
 void CLesson::KeyPracticeWords(int key) {
-    switch (key) {
-        case platform::kKeyBackspace:
-        case 9:
-        case platform::kKeyEnd:
-        case platform::kKeyLeft:
-        case platform::kKeyRight:
-        case platform::kKeyUp:
-        case platform::kKeyDown:
-            return;
-        default:
-            break;
-    }
+    if (IsEditingKey(key)) return;
     const auto speakLine = [this](size_t line) {
         const bool shiftTaught = g_currentLesson >= shell::ShiftLessonIndex();
         const std::string& word = m_lineDisplay[line];

@@ -428,16 +428,14 @@ void CLesson::TimerRoutine(int subScreenId) {
             SetReady();
             break;
         case kSubLetterIntroduction:
-            TimerLetterIntroduction();
+        case kSubNewKey:
+            TimerKeyDrill();
             break;
         case kSubShiftIntroduction:
         case kSubStepFinished:
         case kSubCheckDrillEnd:
             ShowKeyLine(true);
             SetReady();
-            break;
-        case kSubNewKey:
-            TimerNewKey();
             break;
         case kSubPracticeWords:
             TimerPracticeWords();

@@ -82,7 +82,7 @@ class CLesson : public shell::CTVCScreen {
     void PresentWarmUpKey();
 
     void StartLetterIntroduction();
-    void TimerLetterIntroduction();
+    void TimerKeyDrill();
     void KeyLetterIntroduction(int key);
 
     void StartShiftIntroduction();
@@ -91,7 +91,6 @@ class CLesson : public shell::CTVCScreen {
     bool StartShiftWords();
 
     void StartNewKey();
-    void TimerNewKey();
     void KeyNewKey(int key);
     void KeyNewKeyFinished(int key);
     // The six lines of a chain or pair repetition.

@@ -5,6 +5,7 @@
 #include "instruction/state/activity_state.h"
 #include "instruction/state/lesson_state.h"
 #include "platform/core/trace.h"
+#include "platform/ui/keys.h"
 #include "records/records_globals.h"
 #include "shell/app/dravimox_view.h"
 #include "shell/elements/talk_label.h"
@@ -16,6 +17,10 @@
 #include "shell/utility/vocabulary.h"
 
 namespace instruction {
+
+namespace {
+constexpr int kKeyTab = 9;
+}  // namespace
 
 int ScreenTimerPeriod() { return IsAutomaticSpeech() ? 1000 : 1; }
 
@@ -86,6 +91,21 @@ std::string SelectMenuItem(const QWidget& panel, int firstId, int count, int cho
 std::string MenuItemText(const QWidget& panel, int id) {
     const auto* item = dynamic_cast<const shell::CMenuItem*>(platform::FindItemById(&panel, id));
     return item ? item->Caption() : std::string();
+}
+
+bool IsEditingKey(int key) {
+    switch (key) {
+        case platform::kKeyBackspace:
+        case kKeyTab:
+        case platform::kKeyEnd:
+        case platform::kKeyLeft:
+        case platform::kKeyRight:
+        case platform::kKeyUp:
+        case platform::kKeyDown:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void SpeakThroughFirstLabel(const shell::CTVCScreen& screen, const std::string& text) {

@@ -56,6 +56,9 @@ std::string SelectMenuItem(const QWidget& panel, int firstId, int count, int cho
 // The text of a menu item; empty when there is none.
 std::string MenuItemText(const QWidget& panel, int id);
 
+// Backspace, Tab, End and the arrows: the lines of words and sentences take none of them.
+bool IsEditingKey(int key);
+
 // Speaks the text through the screen's first talking label, under automatic speech only.
 void SpeakThroughFirstLabel(const shell::CTVCScreen& screen, const std::string& text);
 

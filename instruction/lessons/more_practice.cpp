@@ -135,22 +135,11 @@ void CLessonsNoHands::StartLine(int line, bool speak) {
 }
 
 int CLessonsNoHands::OnScreenKey(int keyCode, int, int) {
-    switch (keyCode) {
-        case platform::kKeyEscape:
-            GoToScreen(kScreenLessonMenu);
-            return 0;
-        case platform::kKeyBackspace:
-        case 9:
-        case platform::kKeyEnd:
-        case platform::kKeyLeft:
-        case platform::kKeyRight:
-        case platform::kKeyUp:
-        case platform::kKeyDown:
-            return 0;
-        default:
-            break;
+    if (keyCode == platform::kKeyEscape) {
+        GoToScreen(kScreenLessonMenu);
+        return 0;
     }
-    if (!m_ready) return 0;
+    if (IsEditingKey(keyCode) || !m_ready) return 0;
     if (m_done) {
         if (keyCode == platform::kKeySpace) OnSpace();
         return 0;

@@ -24,28 +24,14 @@ namespace {
 using platform::testing::ModalScript;
 using testing::LessonTest;
 
-constexpr int kLight = 0;
 constexpr int kMedium = 1;
 
 class LessonDrillsTest : public LessonTest {
   protected:
-    void SetUp() override {
-        LessonTest::SetUp();
-        SetPracticeAmount(kLight);
-    }
-    void SetPracticeAmount(int amount) {
-        for (records::ChallengeLevel& level : records::CurrentSettings().m_values.levels)
-            level.practice = amount;
-    }
     // The lesson from the menu, its step from the step choice, then the get-ready page: the
     // lesson screen is on display afterwards, at the sub-screen the step leads to.
     void StartLesson(int lesson, int step) {
-        Open();
-        Go(kScreenLessonMenu);
-        Menu()->SelectLesson(lesson, false);
-        Menu()->OnNext();
-        Deliver();
-        ASSERT_NE(Step(), nullptr);
+        OpenStepChoice(lesson);
         Step()->SelectStep(step, false);
         Type("\r");
         ASSERT_EQ(SubScreen(), kSubGetReady);

@@ -193,21 +193,10 @@ TEST_F(LessonMenuTest, AClickSelectsAnOpenLessonAndADoubleClickTakesIt) {
 
 // The step choice ------------------------------------------------------------------------------
 
-class LessonStepTest : public LessonMenuTest {
-  protected:
-    // The step choice of the lesson, reached from the menu.
-    void OpenStep(int lesson) {
-        Open();
-        Go(kScreenLessonMenu);
-        Menu()->SelectLesson(lesson, false);
-        Menu()->OnNext();
-        Deliver();
-        ASSERT_NE(Step(), nullptr);
-    }
-};
+using LessonStepTest = LessonMenuTest;
 
 TEST_F(LessonStepTest, TheStepsOfALessonWithTheirSpokenForms) {
-    OpenStep(1);
+    OpenStepChoice(1);
     EXPECT_EQ(Step()->StepCount(), 6);
     EXPECT_EQ(g_lessonStepCount, 6);
     EXPECT_EQ(TextOf(kIdcInstrText), "Lesson 2 selected.");
@@ -223,7 +212,7 @@ TEST_F(LessonStepTest, TheStepsOfALessonWithTheirSpokenForms) {
 }
 
 TEST_F(LessonStepTest, TheShiftLessonShowsItsPictureAndSaysShiftKeys) {
-    OpenStep(5);
+    OpenStepChoice(5);
     EXPECT_TRUE(IsShown(kIdcShiftPicture));
     EXPECT_EQ(Item(1).SpokenText(), "2.  Learn the G and shift keys.");
     EXPECT_EQ(Item(3).SpokenText(), "4.  Learn the comma key");
@@ -232,7 +221,7 @@ TEST_F(LessonStepTest, TheShiftLessonShowsItsPictureAndSaysShiftKeys) {
 TEST_F(LessonStepTest, StepsInOrderOpenUpToTheStepReachedAndTickTheDoneOnes) {
     Settings().seqFlags[2] = 1;
     m_record.m_lessonProgress[2] = 2;
-    OpenStep(2);
+    OpenStepChoice(2);
     EXPECT_EQ(g_currentStep, 2);
     EXPECT_EQ(Enabled(6), (std::vector<bool>{true, true, true, false, false, false}));
     std::vector<bool> ticked;
@@ -255,7 +244,7 @@ TEST_F(LessonStepTest, StepsInOrderOpenUpToTheStepReachedAndTickTheDoneOnes) {
 TEST_F(LessonStepTest, ACompletedLessonOpensOnItsFirstStepWithEveryStepOpenAndTicked) {
     Settings().seqFlags[2] = 1;
     Complete({3});
-    OpenStep(3);
+    OpenStepChoice(3);
     EXPECT_EQ(g_currentStep, 0);
     EXPECT_EQ(Enabled(6), std::vector<bool>(6, true));
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(Item(i).IsChecked()) << i;
@@ -263,7 +252,7 @@ TEST_F(LessonStepTest, ACompletedLessonOpensOnItsFirstStepWithEveryStepOpenAndTi
 
 TEST_F(LessonStepTest, ADamagedProgressSlotNeverChoosesAStepPastTheLesson) {
     m_record.m_lessonProgress[0] = 14;  // more steps than lesson 1 has
-    OpenStep(0);
+    OpenStepChoice(0);
     EXPECT_EQ(Step()->StepCount(), 3);
     EXPECT_EQ(g_currentStep, 2);
     EXPECT_EQ(Selected(3), 2);
@@ -271,7 +260,7 @@ TEST_F(LessonStepTest, ADamagedProgressSlotNeverChoosesAStepPastTheLesson) {
 
 TEST_F(LessonStepTest, EscapeGoesBackToTheMenuAndClicksFollowTheOpenSteps) {
     Settings().seqFlags[2] = 1;
-    OpenStep(4);
+    OpenStepChoice(4);
     platform::SendCommand(Step(), kIdcInstrItem + 1, 0);
     EXPECT_EQ(g_currentStep, 1) << "the first two items may always be picked out";
     platform::SendCommand(Step(), kIdcInstrItem + 3, 0);

@@ -85,15 +85,17 @@ focus_program
 xdotool key Return
 wait_for "screen 5119"
 focus_program
-# The main menu paces its start and drops keys meanwhile, and says nothing when it is done:
-# the Lessons key is pressed again until the lesson menu comes.
-for _ in $(seq 60); do
-    xdotool key ctrl+3
-    for _ in $(seq 30); do
-        [ "$(count_of "ready 5138")" -ge 1 ] && break 2
+# The main menu paces its start and drops keys meanwhile: a key it ignores is pressed until it
+# reaches the screen (the trace's "key 120"), then the Lessons key once.
+for _ in $(seq 120); do
+    xdotool type "x"
+    for _ in $(seq 20); do
+        [ "$(count_of "key 120")" -ge 1 ] && break 2
         sleep 0.1
     done
 done
+wait_for "key 120"
+xdotool key ctrl+3
 wait_for "ready 5138"
 xdotool type "2"
 xdotool key Return

@@ -11,9 +11,9 @@
 #include "instruction/state/lesson_state.h"
 #include "records/records_globals.h"
 #include "resources/ids/screens.h"
-#include "shell/utility/data_folders.h"
 #include "shell/speech/speaker.h"
 #include "shell/speech/testing/real_speech.h"
+#include "shell/utility/data_folders.h"
 
 namespace instruction {
 namespace {
@@ -25,11 +25,6 @@ constexpr int kSpeechBoundMs = 120'000;
 
 class LessonSpeechTest : public LessonTest {
   protected:
-    void SetUp() override {
-        LessonTest::SetUp();
-        for (records::ChallengeLevel& level : records::CurrentSettings().m_values.levels)
-            level.practice = 0;
-    }
     // Where in the trace the first line equal to the text is; -1 when none is.
     int IndexOf(const std::string& text) {
         const std::vector<std::string> lines = m_trace.Lines();
@@ -69,8 +64,7 @@ TEST_F(LessonSpeechTest, KeysCountOnlyAfterTheInstructionAndAWrongKeySpeaksTheNe
     EXPECT_TRUE(SpeechWasHeard("The I key is struck with the K finger"));
     const int ready = IndexOf("ready 5145");
     const std::vector<std::string> lines = m_trace.Lines();
-    EXPECT_NE(std::find(lines.begin(), lines.begin() + ready, "speech end"),
-              lines.begin() + ready)
+    EXPECT_NE(std::find(lines.begin(), lines.begin() + ready, "speech end"), lines.begin() + ready)
         << "the instruction ended before keys were taken";
 
     Type("i");
@@ -80,8 +74,7 @@ TEST_F(LessonSpeechTest, KeysCountOnlyAfterTheInstructionAndAWrongKeySpeaksTheNe
     const size_t before = Spoken().size();
     Type("x");
     EXPECT_EQ(g_nextKeyText, "K");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return Spoken().size() > before; }, kSpeechBoundMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Spoken().size() > before; }, kSpeechBoundMs));
     EXPECT_EQ(Spoken().back().find('K') != std::string::npos && Spoken().back().size() < 8, true)
         << "the wrong key speaks the key to type next: " << Spoken().back();
 }

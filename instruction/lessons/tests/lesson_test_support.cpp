@@ -83,6 +83,7 @@ void LessonTest::SetUp() {
     records::SettingsValues& settings = records::CurrentSettings().m_values;
     settings.sound.fill(0);
     settings.sound2.fill(0);
+    SetPracticeAmount(0);
     g_lastScreen = 0;
     g_firstVisit = 1;
     g_currentModule = kModuleLessons;
@@ -111,6 +112,20 @@ shell::CDravimoxView& LessonTest::Open(const char* screen) {
 }
 
 void LessonTest::Go(int screenId) { ASSERT_TRUE(View().CreateScreen(screenId)) << screenId; }
+
+void LessonTest::OpenStepChoice(int lesson) {
+    Open();
+    Go(kScreenLessonMenu);
+    Menu()->SelectLesson(lesson, false);
+    Menu()->OnNext();
+    Deliver();
+    ASSERT_NE(Step(), nullptr);
+}
+
+void LessonTest::SetPracticeAmount(int amount) {
+    for (records::ChallengeLevel& level : records::CurrentSettings().m_values.levels)
+        level.practice = amount;
+}
 
 void LessonTest::Type(std::string_view keys) {
     for (char c : keys) {

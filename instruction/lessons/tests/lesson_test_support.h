@@ -41,6 +41,10 @@ class LessonTest : public ::testing::Test {
     shell::CDravimoxView& View() { return *m_frame->View(); }
     // Switches straight to a screen, as the view does for a posted switch.
     void Go(int screenId);
+    // The step choice of the lesson, reached from the menu.
+    void OpenStepChoice(int lesson);
+    // The practice amount of every challenge level: 0 light (the tests' own), 1 medium, 2 heavy.
+    void SetPracticeAmount(int amount);
     // Runs what was posted (switches among it).
     void Deliver() { QCoreApplication::sendPostedEvents(); }
     // Types into the view, then runs what the keys posted.

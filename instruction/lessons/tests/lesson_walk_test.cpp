@@ -29,8 +29,6 @@ class LessonWalkTest : public LessonTest {
   protected:
     void SetUp() override {
         LessonTest::SetUp();
-        for (records::ChallengeLevel& level : records::CurrentSettings().m_values.levels)
-            level.practice = 0;
         // The record is a file of its own, opened for its student and saved as it changes.
         records::CurrentSettings().m_values.autoSave[0] = 1;
         m_path = m_folder.Path() + "FILE1000.DX4";

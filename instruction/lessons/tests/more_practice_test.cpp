@@ -23,19 +23,10 @@ namespace {
 using testing::LessonTest;
 using testing::LineResults;
 
-constexpr int kLight = 0;
 constexpr int kMedium = 1;
 
 class MorePracticeTest : public LessonTest {
   protected:
-    void SetUp() override {
-        LessonTest::SetUp();
-        SetPracticeAmount(kLight);
-    }
-    void SetPracticeAmount(int amount) {
-        for (records::ChallengeLevel& level : records::CurrentSettings().m_values.levels)
-            level.practice = amount;
-    }
     // The sentences of the lesson, as the lesson screen's words step leaves them.
     void OpenSentences(int lesson) {
         Open();
