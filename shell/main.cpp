@@ -10,6 +10,9 @@
 #ifdef DRAVIMOX_HAVE_INSTRUCTION
 #include "instruction/instruction_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_REPORTS
+#include "reports/print/report_setup.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef DRAVIMOX_HAVE_INSTRUCTION
     instruction::RegisterInstruction();
+#endif
+#ifdef DRAVIMOX_HAVE_REPORTS
+    reports::RegisterReports();
 #endif
     return app.Run();
 }

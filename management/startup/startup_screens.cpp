@@ -22,6 +22,7 @@
 #include "shell/app/main_frame.h"
 #include "shell/elements/talk_label.h"
 #include "shell/elements/talk_lists.h"
+#include "shell/screens/screen_globals.h"
 #include "shell/screens/screen_item.h"
 #include "shell/screens/screen_registry.h"
 #include "shell/utility/data_folders.h"
@@ -156,6 +157,9 @@ void SetLineTexts(shell::CTVCScreen& screen, int id, const std::string& shown,
 
 CStartup::CStartup() {
     instruction::ResetActivityChoices();
+    // A new student's report starts with every section and no chart level chosen.
+    shell::ReportChoices().fill(1);
+    shell::LevelChartChoice() = {};
     BindCommand(kIdcNext, [this](const platform::Command&) { Continue(); });
     BindCommand(kIdcManagement,
                 [this](const platform::Command&) { GoToScreen(kScreenManagementEntry); });

@@ -105,3 +105,11 @@ inline constexpr int kScrollThumbPosition = 4;
 inline constexpr int kScrollThumbTrack = 5;
 inline constexpr int kScrollTop = 6;
 inline constexpr int kScrollBottom = 7;
+
+// The report commands beside Print, Print Preview and Page Setup: the printing font, the
+// text exports the management screens ask for, and printing without the print dialog.
+inline constexpr int kCmdFilePrintingFont = 32807;
+inline constexpr int kCmdSaveStudentReport = 32901;
+inline constexpr int kCmdPrintStudentReport = 32902;
+inline constexpr int kCmdSaveClassReport = 32903;
+inline constexpr int kCmdFilePrintDirect = 57608;

@@ -79,3 +79,18 @@ inline constexpr int kIdcInstrTitleFirst = 26222;
 inline constexpr int kIdcInstrTitle = 26223;
 inline constexpr int kIdcInstrLine = 26227;
 inline constexpr int kIdcInstrItem = 26260;
+
+// The report choice dialogs: the boxes of the seven report sections, the level summary's
+// button, the first of the thirteen level boxes, and the class reports' output buttons.
+inline constexpr int kIdcSectionSkillCharts = 26038;
+inline constexpr int kIdcSectionProgress = 26039;
+inline constexpr int kIdcSectionSkillOverall = 26040;
+inline constexpr int kIdcSectionSkillLatest = 26041;
+inline constexpr int kIdcSectionForumReport = 26042;
+inline constexpr int kIdcSectionForumChart = 26043;
+inline constexpr int kIdcSectionForumLatest = 26044;
+inline constexpr int kIdcChooseLevels = 25010;
+inline constexpr int kIdcFirstLevelBox = 26260;
+inline constexpr int kIdcOutputPrint = 26103;
+inline constexpr int kIdcOutputView = 26051;
+inline constexpr int kIdcOutputSave = 26104;

@@ -33,3 +33,10 @@ inline constexpr int kIddYesToAll = 24644;
 inline constexpr int kIddYesToAllNoDefault = 24647;
 // Change Skin Tone.
 inline constexpr int kIddSkinTone = 24541;
+
+// The report choice dialogs: the sections of the student report set (View and Print), the
+// levels of the skill-check charts, and the output of the class reports.
+inline constexpr int kIddViewReports = 24613;
+inline constexpr int kIddPrintReports = 24614;
+inline constexpr int kIddPrintLevels = 24645;
+inline constexpr int kIddClassReportOutput = 24651;

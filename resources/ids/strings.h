@@ -311,6 +311,30 @@ inline constexpr int kIdsChartPassAccuracy = 6625;
 inline constexpr int kIdsChartPassSpeed = 6626;
 inline constexpr int kIdsChartPassesShaded = 6627;
 
+// The report engine: the page-header text before a section's title, and the printed charts.
+inline constexpr int kIdsReportPageHeader = 6906;
+inline constexpr int kIdsChartDateItem = 2500;
+inline constexpr int kIdsChartLevelItem = 2501;
+inline constexpr int kIdsChartPrintedPassSpeed = 2502;
+inline constexpr int kIdsChartPrintedPassAccuracy = 2503;
+inline constexpr int kIdsChartNoValue = 2504;
+// The report commands and the print cycle.
+inline constexpr int kIdsSaveReportTitle = 2310;
+inline constexpr int kIdsReportFilterName = 2311;
+inline constexpr int kIdsReportFilterPattern = 2312;
+inline constexpr int kIdsPrintingFontNotice = 2505;
+inline constexpr int kIdsReportNotPrinted = 2506;
+inline constexpr int kIdsPrintPreviewTitle = 2507;
+inline constexpr int kIdsPreviewPageOf = 2508;
+// The report choice dialogs' spoken texts.
+inline constexpr int kIdsReportsToPrintSpoken = 2510;
+inline constexpr int kIdsReportsToViewSpoken = 2511;
+inline constexpr int kIdsBoxSelectedSpoken = 2512;
+inline constexpr int kIdsBoxNotSelectedSpoken = 2513;
+inline constexpr int kIdsLevelsChosenSpoken = 2514;
+inline constexpr int kIdsNoLevelsChosenSpoken = 2515;
+inline constexpr int kIdsNoLevelsSelected = 2516;
+
 // Module panel: tips and spoken texts of its buttons.
 inline constexpr int kIdsHidesModuleButtons = 7006;
 inline constexpr int kIdsModuleMainScreen = 7007;

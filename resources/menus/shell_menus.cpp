@@ -45,7 +45,7 @@ constexpr auto kStartupMenu = JoinMenu(
 constexpr platform::MenuResource kMenus[] = {{kMenuStartup, kStartupMenu}};
 
 // The program's accelerator keys (table 28630): the speech and record commands of the main
-// view.
+// view, and Print Report.
 constexpr platform::Accelerator kAccelerators[] = {
     {Qt::Key_T, platform::kAccelCtrl, kCmdSpeak},
     {Qt::Key_T, platform::kAccelCtrl | platform::kAccelShift, kCmdToggleAutoSpeech},
@@ -61,6 +61,8 @@ constexpr platform::Accelerator kAccelerators[] = {
     {Qt::Key_3, platform::kAccelCtrl, kCmdGoToLessons},
     {Qt::Key_4, platform::kAccelCtrl, kCmdGoToSkillCheck},
     {Qt::Key_5, platform::kAccelCtrl, kCmdGoToTypingForum},
+    // Print Report.
+    {Qt::Key_P, platform::kAccelCtrl, kCmdPrintReport},
 };
 constexpr platform::AcceleratorTable kAcceleratorTable{kMenuStartup, kAccelerators};
 

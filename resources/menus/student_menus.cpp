@@ -13,8 +13,8 @@ using platform::MenuItem;
 using platform::MenuPopup;
 using platform::MenuSeparator;
 
-// Items whose command no window handles yet (printing) are greyed by the menu's automatic
-// enabling; the update handlers of the view enable and check the others.
+// Items whose command no window handles yet are greyed by the menu's automatic enabling; the
+// update handlers of the view enable and check the others.
 constexpr auto kStudentMenu = JoinMenu(
     std::array{
         MenuPopup("&File"),
@@ -28,8 +28,8 @@ constexpr auto kStudentMenu = JoinMenu(
         MenuItem("&Save\tCtrl+S", kCmdFileSave),
         MenuItem("Save &As...", kCmdFileSaveAs),
         MenuSeparator(),
-        MenuItem("&Print...\tCtrl+P", kCmdFilePrint),
-        MenuItem("Print Pre&view", kCmdFilePrintPreview),
+        MenuItem("Print &Report...\tCtrl+P", kCmdPrintReport),
+        MenuItem("&View Report...", kCmdShowReport),
         MenuItem("Page Set&up...", kCmdFilePageSetup),
         MenuSeparator(),
         MenuItem("E&xit", kCmdAppExit),

@@ -208,7 +208,9 @@ int CDravimoxApp::RunStartUp() {
     ShowStatus(splash, kIdsStatusControls);
     QPalette dialogColours = QApplication::palette();
     dialogColours.setColor(QPalette::Window, kDialogBackground);
-    dialogColours.setColor(QPalette::WindowText, Qt::black);
+    // Disabled controls keep the style's grey text, so they still look disabled.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        dialogColours.setColor(group, QPalette::WindowText, Qt::black);
     QApplication::setPalette(dialogColours, "QDialog");
 
     DetectAndLogSpeech(splash);

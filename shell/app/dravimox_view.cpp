@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <vector>
 
 #include "instruction/state/activity_state.h"
 #include "platform/core/trace.h"
@@ -55,6 +56,11 @@ ManagementAccessHandlers& AccessHandlers() {
     return handlers;
 }
 
+std::vector<ViewCommandInstaller>& CommandInstallers() {
+    static std::vector<ViewCommandInstaller> installers;
+    return installers;
+}
+
 // The first screen until the start-up screens register theirs: a light panel with the
 // program's title at its top left.
 class CBlankScreen final : public CTVCScreen {
@@ -94,6 +100,12 @@ void SetManagementAccessHandlers(ManagementAccessHandlers handlers) {
     AccessHandlers() = std::move(handlers);
 }
 
+void AddViewCommandInstaller(ViewCommandInstaller installer) {
+    if (installer) CommandInstallers().push_back(std::move(installer));
+}
+
+void ClearViewCommandInstallers() { CommandInstallers().clear(); }
+
 void RegisterShellPictures() {
     RegisterModulePanelPictures();
     RegisterToolbarPictures();
@@ -112,6 +124,7 @@ CDravimoxView::CDravimoxView(CMainFrameSDI* frame)
     SetMainFocusWindow(this);
     BindCommands();
     Create();
+    for (const ViewCommandInstaller& install : CommandInstallers()) install(*this);
 }
 
 void CDravimoxView::Create() {

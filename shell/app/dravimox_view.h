@@ -20,6 +20,7 @@ class CDravimoxDoc;
 
 namespace shell {
 
+class CDravimoxView;
 class CMainFrameSDI;
 class CPanelMain;
 class CSpeaker;
@@ -38,6 +39,14 @@ struct ManagementAccessHandlers {
     std::function<void()> show;
 };
 void SetManagementAccessHandlers(ManagementAccessHandlers handlers);
+
+// The view's commands that live above the shell (the report commands) are bound by an
+// installer that the folder registers at start-up; every view runs the installers when it is
+// made.
+using ViewCommandInstaller = std::function<void(CDravimoxView& view)>;
+void AddViewCommandInstaller(ViewCommandInstaller installer);
+// Removes every installer (tests).
+void ClearViewCommandInstallers();
 
 class CDravimoxView : public platform::Window, public ScreenHost {
   public:
@@ -106,6 +115,7 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     int PreviousScreenId() const { return m_previousScreenId; }
     CTVCScreen* CurrentScreen() const { return m_currentScreen.get(); }
     int FrameMenuId() const { return m_frameMenuId; }
+    CMainFrameSDI* Frame() const { return m_frame; }
     int MainPanelState() const { return m_mainPanelState; }
     CModuleToolbar& Toolbar() { return m_toolbar; }
     CPanelMain* ModulePanel() const { return m_modulePanel; }

@@ -122,13 +122,41 @@ void CMainFrameSDI::ShowMaximized() {
     showMaximized();
 }
 
-void CMainFrameSDI::RemoveMaximizeBox() {
-    const bool shown = isVisible();
+void CMainFrameSDI::RemoveMaximizeBox() { SetMaximizeBox(false); }
+
+void CMainFrameSDI::AddMaximizeBox() { SetMaximizeBox(true); }
+
+void CMainFrameSDI::SetMaximizeBox(bool shown) {
+    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == shown) return;
+    const bool visible = isVisible();
     const Qt::WindowStates state = windowState();
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (!shown) return;
+    setWindowFlag(Qt::WindowMaximizeButtonHint, shown);
+    if (!visible) return;
     setWindowState(state);
     show();
+}
+
+void CMainFrameSDI::ShowInPlaceOfView(QWidget* pane) {
+    if (!pane || pane == m_pane) return;
+    ShowView();
+    m_pane = pane;
+    pane->setParent(this);
+    layout()->addWidget(pane);
+    if (m_view) m_view->hide();
+    pane->show();
+    pane->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrameSDI::ShowView() {
+    if (m_pane) {
+        layout()->removeWidget(m_pane);
+        m_pane->hide();
+        m_pane = nullptr;
+    }
+    if (m_view) {
+        m_view->show();
+        m_view->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CMainFrameSDI::SetMenuResource(int menuId) {

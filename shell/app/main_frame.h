@@ -49,6 +49,15 @@ class CMainFrameSDI : public platform::Window {
     void ShowMaximized();
     // Best done before the frame is shown: a shown frame is shown again in its state.
     void RemoveMaximizeBox();
+    // Its counterpart, while a print preview lets the frame fill the screen.
+    void AddMaximizeBox();
+
+    // Shows the window (a print preview) in the view's place until ShowView. The window becomes
+    // the frame's child (deleted with the frame); after ShowView it is hidden, for its maker to
+    // delete.
+    void ShowInPlaceOfView(QWidget* pane);
+    void ShowView();
+    QWidget* PaneInPlaceOfView() const { return m_pane; }
 
     // Asked before the frame closes; false keeps it open (an unsaved record the user wants
     // to go back to).
@@ -78,10 +87,12 @@ class CMainFrameSDI : public platform::Window {
     void PlaceInArea();
     // Fits the frame again when the window manager's decorations around it have changed.
     void FitDecorations();
+    void SetMaximizeBox(bool shown);
 
     QSize m_designedSize;
     QSize m_fittedDecorations;
     QPointer<QWindow> m_watchedWindow;
+    QPointer<QWidget> m_pane;
     std::function<bool()> m_closeCheck;
     std::function<void()> m_closeHelpViewer;
     QMenuBar* m_menuBar = nullptr;

@@ -13,8 +13,28 @@ int& PrintJobType() {
 }
 
 int& ReportOrientation() {
-    static int orientation = 1;
+    static int orientation = 2;
     return orientation;
+}
+
+ReportSectionFlags& ReportChoices() {
+    static ReportSectionFlags choices = {1, 1, 1, 1, 1, 1, 1};
+    return choices;
+}
+
+ReportSectionFlags& ReportSections() {
+    static ReportSectionFlags sections = {1, 1, 1, 1, 1, 1, 1};
+    return sections;
+}
+
+LevelChartChoices& LevelChartChoice() {
+    static LevelChartChoices choices{};
+    return choices;
+}
+
+std::string& PrintFilePath() {
+    static std::string path;
+    return path;
 }
 
 int& TipInitialDelay() {

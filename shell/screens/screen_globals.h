@@ -3,6 +3,7 @@
 // launchers.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -22,8 +23,29 @@ enum PrintJob : int {
     kPrintJobFreeTyping = 7,
 };
 int& PrintJobType();
-// g_reportOrientation: 1 portrait, 2 landscape.
+// g_reportOrientation: 1 portrait, 2 landscape (landscape until a report says otherwise).
 int& ReportOrientation();
+
+// The seven sections of the student report set, in the order of both section arrays: 0
+// progress report, 1 skill-check overall performance, 2 the latest skill check, 3 typing-test
+// performance report, 4 typing-test chart, 5 the latest typing test, 6 the skill-check charts
+// by level. 1 chosen, 0 not.
+inline constexpr int kReportSectionCount = 7;
+using ReportSectionFlags = std::array<int, kReportSectionCount>;
+// g_reportChoices: the student's last choice, kept while the program runs (all 1 at first).
+ReportSectionFlags& ReportChoices();
+// g_reportSections: the sections in force for the running report job (all 1 at first).
+ReportSectionFlags& ReportSections();
+// g_levelChartChoice, one per skill-check level: 0 no results at that level, 1 results but
+// not chosen, 2 chosen for the skill-check charts by level (all 0 at first).
+inline constexpr int kLevelChartChoiceCount = 13;
+inline constexpr int kLevelChartNoResults = 0;
+inline constexpr int kLevelChartNotChosen = 1;
+inline constexpr int kLevelChartChosen = 2;
+using LevelChartChoices = std::array<int, kLevelChartChoiceCount>;
+LevelChartChoices& LevelChartChoice();
+// g_printFilePath: the passage file that the passage print jobs print.
+std::string& PrintFilePath();
 
 // The tips' initial delay in milliseconds (the application's m_tipInitialDelay), stored by
 // the view when it is created; the movie element waits as long before it acts on a hover.

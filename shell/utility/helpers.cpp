@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/core/local_time.h"
@@ -12,8 +13,19 @@ namespace shell {
 
 namespace {
 
-// The date formats by style.
-constexpr const char* kDateFormats[] = {"%m/%d/%y", "%a %b %d %Y"};
+// Dates and times are written with English names and AM/PM whatever the user's locale: the
+// C library's own names follow the locale, where "%p" can be empty and lose half the day.
+constexpr const char* kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::string Printed(const char* format, auto... values) {
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, format, values...);
+    return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+int TwelveHour(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
 
 }  // namespace
 
@@ -28,12 +40,25 @@ void WaitTicks(int ticks, int flag) {
 }
 
 std::string& FormatDate(time_t time, int style, std::string& out) {
-    if (style == 0 || style == 1) out = platform::FormatLocalTime(time, kDateFormats[style]);
+    if (style != 0 && style != 1) return out;
+    const platform::LocalTime local = platform::ToLocalTime(time);
+    if (style == 0) {
+        out = Printed("%02d/%02d/%02d", local.month, local.day, local.year % 100);
+    } else {
+        out = Printed("%s %s %02d %d", kDayNames[local.dayOfWeek % 7],
+                      kMonthNames[(local.month + 11) % 12], local.day, local.year);
+    }
     return out;
 }
 
 std::string& FormatTime(time_t time, int style, std::string& out) {
-    out = platform::FormatLocalTime(time, style == 0 ? "%I:%M %p" : "%I:%M:%S");
+    const platform::LocalTime local = platform::ToLocalTime(time);
+    if (style == 0) {
+        out = Printed("%02d:%02d %s", TwelveHour(local.hour), local.minute,
+                      local.hour < 12 ? "AM" : "PM");
+    } else {
+        out = Printed("%02d:%02d:%02d", TwelveHour(local.hour), local.minute, local.second);
+    }
     return out;
 }
 

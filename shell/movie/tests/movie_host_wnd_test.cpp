@@ -129,10 +129,14 @@ class MovieHostWndTest : public ::testing::Test {
     int m_commands = 0;
 };
 
+// Long enough that a loaded machine cannot reach its end before the test has seen it play.
+constexpr double kLongSeconds = 120.0;
+
 TEST_F(MovieHostWndTest, APlainMoviePlaysInPlaceSizedToItself) {
     const std::string path = Movies() + "Logo.mov";
     ASSERT_FALSE(MakeTestMovie(QString::fromStdString(path),
-                               platform::testing::MovieTracks::kPicture, QSize(160, 120), 3)
+                               platform::testing::MovieTracks::kPicture, QSize(160, 120),
+                               kLongSeconds)
                      .isEmpty());
     struct Case {
         bool panorama;  // the element kind: 11 plain, 12 panorama

@@ -83,10 +83,13 @@ class MovieElementsTest : public ::testing::Test {
     platform::testing::ScopedEnv m_tmp;
 };
 
+// Long enough that a loaded machine cannot reach its end before the test has seen it play.
+constexpr double kLongSeconds = 120.0;
+
 TEST_F(MovieElementsTest, AMovieElementPlaysInPlaceWithoutItsController) {
     ASSERT_FALSE(platform::testing::MakeTestMovie(QString::fromStdString(Folder() + "movie.mov"),
                                                   platform::testing::MovieTracks::kPicture, kBox,
-                                                  2.0)
+                                                  kLongSeconds)
                      .isEmpty());
     const ScreenItem table[] = {
         {0, 0, 596, 498, 1, kKindContainer, 0, 0, 0, 26205, "", 0, 0, 0, ""},

@@ -81,6 +81,20 @@ TEST(HelpersTest, DatesAndTimesInTheirStyles) {
     EXPECT_EQ(FormatDate(when, 2, out), "unchanged");
     EXPECT_EQ(FormatTime(when, 0, out), "01:54 PM");
     EXPECT_EQ(FormatTime(when, 1, out), "01:54:56");
+    // The names and the half of the day are the program's own, not the locale's.
+    const struct {
+        time_t when;
+        const char* date;
+        const char* time;
+    } kCases[] = {
+        {1704067500, "Mon Jan 01 2024", "12:05 AM"},  // five past midnight
+        {1718971200, "Fri Jun 21 2024", "12:00 PM"},  // noon
+        {1735689599, "Tue Dec 31 2024", "11:59 PM"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(FormatDate(c.when, 1, out), c.date);
+        EXPECT_EQ(FormatTime(c.when, 0, out), c.time);
+    }
     if (previous) {
         setenv("TZ", saved.c_str(), 1);
     } else {
