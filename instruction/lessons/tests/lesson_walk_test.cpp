@@ -1,9 +1,10 @@
 // A student's way through whole lessons, by key events through the view with speech off and
-// waits that pass at once: the first lesson from the menu to its end with the keyboard showing
+// waits that pass at once: the first lesson from the main menu to its end with the keyboard showing
 // every next key and one sentence rejected, the record on disk holding the completion, the
 // menu afterwards; and a lesson resumed at a later step after the warm-up.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <filesystem>
 
 #include "instruction/lessons/lesson_layouts.h"
@@ -13,8 +14,10 @@
 #include "platform/core/text_codec.h"
 #include "platform/ui/testing/scripted_modals.h"
 #include "records/records_globals.h"
+#include "resources/ids/controls.h"
 #include "resources/ids/screens.h"
 #include "shell/elements/talking_buttons.h"
+#include "shell/panels/module_panel.h"
 #include "shell/typing/typing_lines.h"
 #include "shell/utility/texts.h"
 
@@ -61,7 +64,14 @@ class LessonWalkTest : public LessonTest {
 
 TEST_F(LessonWalkTest, TheFirstLessonFromTheMenuToItsEnd) {
     Open();
-    Go(kScreenLessonMenu);
+    Go(kScreenMainMenu);
+    // The module panel's Lessons button, as the student clicks it on the main menu.
+    QWidget* lessons = View().ModulePanel()->FindItemById(kIdcModuleLessons);
+    ASSERT_NE(lessons, nullptr);
+    ASSERT_TRUE(lessons->isVisibleTo(&View()));
+    QTest::mouseClick(lessons, Qt::LeftButton, {}, lessons->rect().center());
+    Deliver();
+    ASSERT_EQ(ScreenId(), kScreenLessonMenu);
     Type("\r");
     ASSERT_EQ(ScreenId(), kScreenLessonStep);
     EXPECT_EQ(g_learnedKeys, "\xB6");
