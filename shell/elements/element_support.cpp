@@ -1,5 +1,6 @@
 #include "shell/elements/element_support.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -64,6 +65,15 @@ QFont Arial19Font() { return FontOf(Settings().Font(records::FontRole::kStandard
 QFont CourierFont() { return FontOf(Settings().Font(records::FontRole::kPassage)); }
 
 QFont ButtonCaptionFont() { return FontOf("Arial", IsLargeScreen() ? -17 : -15, 700); }
+
+QFont FontFittingWidth(QFont font, const QString& text, int width) {
+    constexpr int kSmallestPixels = 11;
+    while (font.pixelSize() > kSmallestPixels &&
+           QFontMetrics(font).horizontalAdvance(text) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
 
 void SpeakStoppingFirst(CSpeaker& speaker, const std::string& text) {
     if (IsSpeaking()) speaker.Stop();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <string>
 
 #include "shell/speech/speaker.h"
@@ -34,6 +35,8 @@ QFont Arial19Font();
 QFont CourierFont();
 // The font of the captions on bitmap and picture buttons.
 QFont ButtonCaptionFont();
+// font, made smaller a pixel at a time (down to 11 pixels) until text fits width on one line.
+QFont FontFittingWidth(QFont font, const QString& text, int width);
 
 // Stops running speech, then speaks the text through the facade.
 void SpeakStoppingFirst(CSpeaker& speaker, const std::string& text);

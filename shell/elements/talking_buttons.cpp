@@ -159,10 +159,12 @@ void CSimpleButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0x8A, 0x9B, 0xB0), 1));
     painter.setBrush(down ? QColor(0xD6, 0xE0, 0xEC) : QColor(0xF7, 0xF9, 0xFC));
     painter.drawRoundedRect(face, 5, 5);
-    painter.setFont(Arial19Font());
+    // A caption longer than the button is set a little smaller rather than cut.
+    constexpr int kCaptionPadding = 6;
+    const QString caption = platform::QStringFromCp1252(m_caption);
+    painter.setFont(FontFittingWidth(Arial19Font(), caption, width() - 2 * kCaptionPadding));
     painter.setPen(isEnabled() ? QColor(0x1F, 0x2A, 0x37) : QColor(0x9A, 0xA4, 0xB0));
-    painter.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter,
-                     platform::QStringFromCp1252(m_caption));
+    painter.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
 }
 
 CTalkButton::CTalkButton(QWidget* parent) : CSimpleButton(parent) {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -139,7 +140,9 @@ TEST_F(ElementsTest, BitmapButtonsReactByTheirCaptionPlacement) {
         m_host.Deliver();
         const bool reacts = placement != kCaptionInert;
         EXPECT_EQ(m_host.commands.size(), reacts ? 1u : 0u) << placement;
-        if (reacts) EXPECT_EQ(m_host.commands.front(), std::make_pair(26203, 0)) << placement;
+        if (reacts) {
+            EXPECT_EQ(m_host.commands.front(), std::make_pair(26203, 0)) << placement;
+        }
         EXPECT_EQ(Rms(sound) > kSilenceRms, reacts) << placement << ": the button click";
     }
 }
@@ -160,6 +163,32 @@ TEST_F(ElementsTest, TalkingButtonsClickAudiblyOnlyWithAClickValue) {
     quiet.Create("Go", true, QRect(10, 10, 60, 30), Panel(), 26210, "Go on", 1);
     EXPECT_LE(Rms(Played([&] { QTest::mouseClick(&quiet, Qt::LeftButton); })), kSilenceRms)
         << "the button-click option is off";
+}
+
+TEST_F(ElementsTest, ACaptionLongerThanItsButtonIsSetSmallerNotCut) {
+    // The caption's ink stays clear of the button's sides; a short caption keeps its size.
+    auto inkColumns = [](const QImage& image) {
+        int first = image.width();
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 4; y < image.height() - 4; ++y) {
+                if (qGray(image.pixel(x, y)) < 100) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return std::make_pair(first, last);
+    };
+    for (const char* caption : {"Management", "New Record", "Open File"}) {
+        CSimpleButton button;
+        button.Create(caption, true, QRect(10, 10, 95, 28), Panel(), 26210, caption, 1);
+        const auto [first, last] = inkColumns(button.grab().toImage());
+        EXPECT_GE(first, 3) << caption;
+        EXPECT_LE(last, 95 - 4) << caption;
+    }
+    const QFont standard = Arial19Font();
+    EXPECT_EQ(FontFittingWidth(standard, "OK", 80).pixelSize(), standard.pixelSize());
 }
 
 TEST_F(ElementsTest, ADoubleClickIsNoSecondClickExceptOnPictureButtons) {
@@ -303,8 +332,12 @@ TEST_F(ElementsTest, SlideBarsDrawAndSpeakByTheirStyle) {
         EXPECT_EQ(bar.SpokenText(), c.spoken) << c.style;
         const QImage grab = bar.grab().toImage();
         EXPECT_EQ(grab.pixelColor(5, 15), c.middle) << c.style;
-        if (c.style == kSlideBlackFrame) EXPECT_EQ(grab.pixelColor(1, 15), QColor(Qt::black));
-        if (c.style == kSlideFramedSecond) EXPECT_EQ(grab.pixelColor(1, 15), QColor(Qt::yellow));
+        if (c.style == kSlideBlackFrame) {
+            EXPECT_EQ(grab.pixelColor(1, 15), QColor(Qt::black));
+        }
+        if (c.style == kSlideFramedSecond) {
+            EXPECT_EQ(grab.pixelColor(1, 15), QColor(Qt::yellow));
+        }
     }
 }
 
