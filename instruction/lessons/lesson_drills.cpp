@@ -481,13 +481,19 @@ void CLesson::StartChains() {
     }
     const std::string text = FilledText(kIdsUseInAChain, drills::NewKeyName(m_newKey).display);
     const std::string bar = FilledText(kIdsTypeTheChain, Upper(m_items.front()));
+    PresentFirstItem(text, bar, 2);
+}
+
+// Shows the first chain or pair alone on one line, with the instruction and the bar that
+// asks for it, and reads both.
+void CLesson::PresentFirstItem(const std::string& text, const std::string& bar, int phase) {
     SetText(kIdcInstrText, text);
     SetKeyLine(bar, bar);
     ShowLines(false);
     ShowKeyLine(false);
     SetLineTexts(0, m_items.front(), drills::SetDrillLines(m_items.front(), m_newKey)[0].spoken);
     BeginLines(1);
-    m_phase = 2;
+    m_phase = phase;
     Speak(text + " " + bar);
 }
 
@@ -512,14 +518,7 @@ void CLesson::StartPairs() {
     }
     const std::string text = shell::LoadPlainString(kIdsOneHandPairs);
     const std::string bar = FilledText(kIdsTypePairToGoOn, Upper(m_items.front()));
-    SetText(kIdcInstrText, text);
-    SetKeyLine(bar, bar);
-    ShowLines(false);
-    ShowKeyLine(false);
-    SetLineTexts(0, m_items.front(), drills::SetDrillLines(m_items.front(), m_newKey)[0].spoken);
-    BeginLines(1);
-    m_phase = 4;
-    Speak(text + " " + bar);
+    PresentFirstItem(text, bar, 4);
 }
 
 void CLesson::FinishKeyStep() {

@@ -97,6 +97,7 @@ class CLesson : public shell::CTVCScreen {
     void SetItemLines(const std::string& item);
     void StartChains();
     void StartPairs();
+    void PresentFirstItem(const std::string& text, const std::string& bar, int phase);
     void FinishKeyStep();
 
     void StartPracticeWords();
