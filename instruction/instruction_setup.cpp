@@ -5,6 +5,7 @@
 #include "instruction/fingers/finger_screen.h"
 #include "instruction/fingers/fingers_screen.h"
 #include "instruction/forum/forum_screens.h"
+#include "instruction/lessons/lessons.h"
 #include "instruction/posture/posture_art.h"
 #include "instruction/posture/posture_screen.h"
 
@@ -18,6 +19,7 @@ void RegisterInstruction() {
     RegisterFingerScreens();
     RegisterFingerNameScreens();
     forum::RegisterForumScreens();
+    RegisterLessons();
 }
 
 }  // namespace instruction

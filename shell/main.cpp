@@ -10,6 +10,9 @@
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
 #include "management/startup/management_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_INSTRUCTION
+#include "instruction/instruction_setup.h"
+#endif
 #ifdef DRAVIMOX_HAVE_REPORTS
 #include "reports/print/print_cycle.h"
 #include "reports/print/report_setup.h"
@@ -34,6 +37,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
     management::RegisterManagement();
+#endif
+#ifdef DRAVIMOX_HAVE_INSTRUCTION
+    instruction::RegisterInstruction();
 #endif
 #ifdef DRAVIMOX_HAVE_REPORTS
     reports::RegisterReports();

@@ -1,5 +1,7 @@
 #include "instruction/state/activity_state.h"
 
+#include "instruction/state/lesson_state.h"
+
 namespace instruction {
 
 int g_currentModule = 0;
@@ -34,6 +36,7 @@ void ResetActivityChoices() {
     g_testLevel = 0;
     g_fingerNarrationHeard = 0;
     g_hideTypedText = 0;
+    ResetLessonState();
 }
 
 void FinishLengthChoice(int& choice, int& minutes) {

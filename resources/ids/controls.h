@@ -83,6 +83,21 @@ inline constexpr int kIdcTypingBox = 26241;
 inline constexpr int kIdcDisplay = 26240;  // the passage display, or a chart or overlay
 inline constexpr int kIdcTimeBar = 26242;
 inline constexpr int kIdcReportTextBox = 26245;  // a report page's passage or reviewed text
+// Controls shared by the instruction screens: the buttons, the container panel, the texts
+// from 26206, a picture, the two title pictures (the first shown while a screen appears, the
+// second for good), the lines and cells from 26227 and the menu items from 26260.
+inline constexpr int kIdcInstrMoreInfo = 26200;
+inline constexpr int kIdcInstrMovie = 26201;
+inline constexpr int kIdcInstrBack = 26202;
+inline constexpr int kIdcInstrNext = 26203;
+inline constexpr int kIdcInstrTips = 26204;
+inline constexpr int kIdcInstrPanel = 26205;
+inline constexpr int kIdcInstrText = 26206;
+inline constexpr int kIdcInstrPicture = 26218;
+inline constexpr int kIdcInstrTitleFirst = 26222;
+inline constexpr int kIdcInstrTitle = 26223;
+inline constexpr int kIdcInstrLine = 26227;
+inline constexpr int kIdcInstrItem = 26260;
 
 // The report choice dialogs: the boxes of the seven report sections, the level summary's
 // button, the first of the thirteen level boxes, and the class reports' output buttons.

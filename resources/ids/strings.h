@@ -236,6 +236,56 @@ inline constexpr int kIdsShiftLeftHandCapitals = 6125;
 inline constexpr int kIdsPracticeWordsIntro = 6140;
 inline constexpr int kIdsMorePracticeNecessary = 7304;
 
+// Lessons: the lesson menu and the step choice.
+inline constexpr int kIdsChooseAStep = 2212;
+inline constexpr int kIdsLessonCaption = 6094;
+inline constexpr int kIdsLessonsCaption = 6095;
+inline constexpr int kIdsLessonSelected = 6109;
+
+// Lessons: captions, the get-ready and stretch-break pages and the warm-up question.
+inline constexpr int kIdsLessonStepCaption = 6097;
+inline constexpr int kIdsLessonGetReadyCaption = 6628;
+inline constexpr int kIdsLearnShiftCaption = 6229;
+inline constexpr int kIdsMorePracticeCaption = 6227;
+inline constexpr int kIdsStretchBreak = 6805;
+inline constexpr int kIdsReadyForNumbers = 6084;
+inline constexpr int kIdsReadyForWords = 6091;
+inline constexpr int kIdsWarmUpQuestion = 6115;
+inline constexpr int kIdsWarmUpLearnedLetters = 6116;
+
+// Lessons: the key drills.
+inline constexpr int kIdsKeyStruckWith = 6128;
+inline constexpr int kIdsNewKeyStruckWith = 6129;
+inline constexpr int kIdsTypeKeyAndSpace = 6132;
+inline constexpr int kIdsUseInAChain = 6134;
+inline constexpr int kIdsTypeTheChain = 6136;
+inline constexpr int kIdsKeyboardEachChain = 6137;
+inline constexpr int kIdsSameHandPairs = 6138;
+inline constexpr int kIdsPutNumbersTogether = 6139;
+inline constexpr int kIdsOneHandPairs = 6092;
+inline constexpr int kIdsTypePairToGoOn = 6093;
+inline constexpr int kIdsStrikeKeyToGoOn = 6225;
+inline constexpr int kIdsPracticeWithHomeKey = 6226;
+
+// Lessons: the ends of steps and lessons, and the remedial drills.
+inline constexpr int kIdsSpaceOrMoreSentences = 6085;
+inline constexpr int kIdsFinishedStep = 6086;
+inline constexpr int kIdsSpaceOrMoreWords = 6087;
+inline constexpr int kIdsExtraPracticeDone = 6088;
+inline constexpr int kIdsSpaceOrMoreChains = 6089;
+inline constexpr int kIdsFinishedKeyStep = 6090;
+inline constexpr int kIdsImproveChains = 6145;
+inline constexpr int kIdsFinishedLesson = 6148;
+inline constexpr int kIdsSpaceOrMoreNumbers = 6232;
+inline constexpr int kIdsDifficultiesWithChains = 6233;
+
+// Lessons: the practice sentences.
+inline constexpr int kIdsKeyboardSentences = 6142;
+inline constexpr int kIdsContinueSentences = 6231;
+
+// Tip of the tips button of the instruction screens (the Back and Next tips are below).
+inline constexpr int kIdsTipsButtonTip = 7021;  // the text of kIdsTipsTip
+
 // Skill-check advice: first paragraph, second paragraph, spacing reminders.
 inline constexpr int kIdsAdvicePerfect = 6516;
 inline constexpr int kIdsAdviceFewErrors = 6517;

@@ -55,6 +55,10 @@ ChosenSound ChooseSound(int request, int soundId) {
 // The rule that holds sounds back under automatic speech concerns only very old systems and
 // never applies here.
 int PlayFeedbackSound(int request, int soundId) {
+    // A driving script (and a test) sees every sound asked for, whether its option is on or not.
+    platform::TraceLine("sound", soundId != 0
+                                     ? std::to_string(request) + " " + std::to_string(soundId)
+                                     : std::to_string(request));
     const ChosenSound chosen = ChooseSound(request, soundId);
     if (chosen.sound == 0) return 0;
     if (IsSpeaking()) CSpeaker().Stop();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "instruction/state/lesson_state.h"
+
 namespace instruction {
 namespace {
 
@@ -47,6 +49,13 @@ TEST(ActivityState, ResetForgetsTheChoicesButNotWhereTheUserIs) {
     g_lessonStepCount = 9;
     g_lastScreen = 5140;
     g_firstVisit = 0;
+    g_morePracticeRepeats = 2;
+    g_lessonFinished = 1;
+    g_offerWarmUp = 0;
+    g_troubleDrill = "kiik";
+    g_homeKeyIndex = 3;
+    g_lessonKeys = "ORN";
+    g_learnedKeys = "ASDF JKL;IT.";
 
     ResetActivityChoices();
 
@@ -59,6 +68,15 @@ TEST(ActivityState, ResetForgetsTheChoicesButNotWhereTheUserIs) {
     EXPECT_EQ(g_lessonStepCount, 9);
     EXPECT_EQ(g_lastScreen, 5140);
     EXPECT_EQ(g_firstVisit, 0);
+    // The lessons forget their remedial cycles and offer the warm-up again; the keys and the
+    // drill stay.
+    EXPECT_EQ(g_morePracticeRepeats, 0);
+    EXPECT_EQ(g_lessonFinished, 0);
+    EXPECT_EQ(g_offerWarmUp, 1);
+    EXPECT_EQ(g_troubleDrill, "kiik");
+    EXPECT_EQ(g_homeKeyIndex, 3);
+    EXPECT_EQ(g_lessonKeys, "ORN");
+    EXPECT_EQ(g_learnedKeys, "ASDF JKL;IT.");
 }
 
 }  // namespace
