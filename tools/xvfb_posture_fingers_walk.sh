@@ -179,7 +179,7 @@ if [ "$width" -gt 640 ]; then picture_x=14 picture_y=130; else picture_x=0 pictu
 # A point of each fault's click area that no later area covers.
 for point in "60,130" "80,100" "100,30" "70,60" "120,125" "150,160" "205,200" "160,100"; do
     click "$((picture_x + ${point%,*}))" "$((picture_y + ${point#*,}))"
-    expect "sound"
+    expect "played"
 done
 grab posture-5124-solved
 expect "subscreen 5125"
@@ -228,7 +228,7 @@ while [ "$strikes" -lt 40 ]; do
 done
 expect "ask "
 keys Return
-expect "sound 23027"
+expect "played 23027"
 expect "ready 5203 done"
 grab fingers-5203-done
 keys space

@@ -62,7 +62,7 @@ int PlayFeedbackSound(int request, int soundId) {
     const ChosenSound chosen = ChooseSound(request, soundId);
     if (chosen.sound == 0) return 0;
     if (IsSpeaking()) CSpeaker().Stop();
-    platform::TraceLine("sound", std::to_string(chosen.sound));
+    platform::TraceLine("played", std::to_string(chosen.sound));
     // Keeps the embedded sounds linked into the program.
     static const bool soundsLinked = resources::EmbeddedSoundCount() > 0;
     (void)soundsLinked;

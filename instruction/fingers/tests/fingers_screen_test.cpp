@@ -129,7 +129,7 @@ TEST_F(FingersTest, TheLeftHandFingersAreNamedStepByStep) {
             m_screens.Key(expected.key);
         }
     }
-    EXPECT_EQ(trace.Lines("sound"), std::vector<std::string>({"23021", "23021", "23020", "23020",
+    EXPECT_EQ(trace.Lines("played"), std::vector<std::string>({"23021", "23021", "23020", "23020",
                                                               "23020", "23020", "23020", "23020"}));
     EXPECT_EQ(Fingers().CurrentStep(), kScreenRightFingerNames);
 }
@@ -212,14 +212,14 @@ TEST_F(FingersTest, TheDrillAsksEachKeyOnceInARowAndEndsTheModule) {
     EXPECT_EQ(Prompt().SecondText(), resources::LoadString(kIdsStrikeEnterWhenKnown));
     EXPECT_EQ(shell::ObjectSpeakText().rfind(resources::LoadString(kIdsStrikeEnterWhenKnown), 0),
               0u);
-    const size_t soundsBefore = trace.Lines("sound").size();
+    const size_t soundsBefore = trace.Lines("played").size();
     m_screens.Key(kDrillKeys[(drill.current + 1) % kDrillKeyCount]);
-    EXPECT_EQ(trace.Lines("sound").size(), soundsBefore + 1);
-    EXPECT_EQ(trace.Lines("sound").back(), "23021") << "a wrong key rings the bell";
+    EXPECT_EQ(trace.Lines("played").size(), soundsBefore + 1);
+    EXPECT_EQ(trace.Lines("played").back(), "23021") << "a wrong key rings the bell";
     EXPECT_EQ(drill.strikes, 20);
 
     m_screens.Key(13);
-    EXPECT_EQ(trace.Lines("sound").back(), "23027");
+    EXPECT_EQ(trace.Lines("played").back(), "23027");
     EXPECT_EQ(Caption(), resources::LoadString(kIdsFingersSummaryCaption));
     EXPECT_TRUE(Shown(kIdcText3));
     EXPECT_FALSE(Shown(kIdcPrompt));

@@ -291,7 +291,7 @@ TEST_F(PostureTest, ThePuzzleRevealsEachFaultAndEndsOnTheCompletionPage) {
             EXPECT_LE(Difference(shown.pixel(feet), poor.pixel(feet)), 3) << "feet not found yet";
         }
     }
-    const std::vector<std::string> sounds = trace.Lines("sound");
+    const std::vector<std::string> sounds = trace.Lines("played");
     EXPECT_EQ(sounds, std::vector<std::string>(
                           {"23028", "23028", "23028", "23028", "23028", "23028", "23029"}));
     // All eight found: the picture is the good posture everywhere.
@@ -307,7 +307,7 @@ TEST_F(PostureTest, ThePuzzleRevealsEachFaultAndEndsOnTheCompletionPage) {
     ASSERT_TRUE(Posture().HasTimer(CPosture::kTimerWatch));
     EXPECT_FALSE(Posture().HasTimer(CPosture::kTimerPuzzleNext));
     Posture().OnTimer(CPosture::kTimerWatch);
-    EXPECT_EQ(trace.Lines("sound").back(), "23030");
+    EXPECT_EQ(trace.Lines("played").back(), "23030");
     EXPECT_FALSE(Posture().HasTimer(CPosture::kTimerWatch));
     ASSERT_TRUE(Posture().HasTimer(CPosture::kTimerPuzzleNext));
     EXPECT_EQ(Step(), kScreenPosturePuzzle);

@@ -307,20 +307,21 @@ TEST_F(ManageScreensTest, WhileTheOptionsWindowIsOpenTheExitsCloseItAndStay) {
     NameManager();
     int done = 0;
     View().BindCommand(kCmdCloseOptionsWindow, [&](const platform::Command&) { ++done; });
-    OptionsWindowOpen() = kOptionsWindowIsOpen;
     for (const auto& [screen, command] : {std::pair{5111, kCmdExitManagement},
                                           {5111, kCmdExitGeneralManagement},
                                           {5113, kCmdCloseClass},
                                           {5114, kCmdExitManagement},
                                           {5116, kCmdCloseClass}}) {
+        // The screen is shown first: a switch itself would close the open window.
         Show(screen);
+        OptionsWindowOpen() = kOptionsWindowIsOpen;
         const int before = done;
         Choose(command);
         Settle();
         EXPECT_EQ(done, before + 1) << command << " on " << screen;
         EXPECT_EQ(ScreenId(), screen);
+        OptionsWindowOpen() = 0;
     }
-    OptionsWindowOpen() = 0;
 
     // The close picture asks Done when its button is among the frame's windows.
     Show(5111);
