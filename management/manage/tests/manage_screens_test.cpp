@@ -9,8 +9,8 @@
 #include <QMenuBar>
 
 #include "management/manage/manage_support.h"
-#include "management/options/options_window.h"
 #include "management/manage/tests/manage_test_support.h"
+#include "management/options/options_window.h"
 #include "platform/ui/controls.h"
 #include "resources/ids/controls.h"
 #include "resources/ids/menus.h"
@@ -305,8 +305,15 @@ TEST_F(ManageScreensTest, EnterOpensOnlyASelectedClassAndAnEmptyChoiceStillOffer
 TEST_F(ManageScreensTest, WhileTheOptionsWindowIsOpenTheExitsCloseItAndStay) {
     Start();
     NameManager();
+    // The view's Done reaches the options window through its handlers: count the closings.
     int done = 0;
-    View().BindCommand(kCmdCloseOptionsWindow, [&](const platform::Command&) { ++done; });
+    shell::SetOptionsWindowHandlers({nullptr, [&](shell::CDravimoxView&, bool) {
+                                         ++done;
+                                         return true;
+                                     }});
+    struct HandlersReset {
+        ~HandlersReset() { shell::SetOptionsWindowHandlers({}); }
+    } handlersReset;
     for (const auto& [screen, command] : {std::pair{5111, kCmdExitManagement},
                                           {5111, kCmdExitGeneralManagement},
                                           {5113, kCmdCloseClass},
