@@ -180,6 +180,11 @@ void SetLevelValues(ChallengeLevel& level, const std::array<int, 6>& values) {
     level.practice = values[5];
 }
 
+// Pitch and family of the fonts: variable-pitch Swiss faces (Arial) and fixed-pitch modern
+// ones (Courier New).
+constexpr int kVariableSwiss = 0x22;
+constexpr int kFixedModern = 0x31;
+
 }  // namespace
 
 uint32_t MakeTintColour(int red, int green, int blue) {
@@ -188,9 +193,9 @@ uint32_t MakeTintColour(int red, int green, int blue) {
 }
 
 CConfigDoc::CConfigDoc()
-    : m_fonts{FontSpec{"Arial", -22}, FontSpec{"Arial", -22},
+    : m_fonts{FontSpec{"Arial", -22}, FontSpec{"Arial", -22, 400, kVariableSwiss},
               FontSpec{"Arial", -19}, FontSpec{"SYSTEM", 14},
-              FontSpec{"Arial", -12}, FontSpec{"Courier New", -21, 400, true}} {}
+              FontSpec{"Arial", -12}, FontSpec{"Courier New", -21, 400, kFixedModern}} {}
 
 void CConfigDoc::Serialize(Archive& archive) {
     if (archive.IsLoading()) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "records/archive.h"
 
@@ -77,10 +78,15 @@ uint32_t MakeTintColour(int red, int green, int blue);
 
 // A font the record describes; the user interface makes the real font from it.
 struct FontSpec {
-    std::string_view face;
+    std::string face;
     int height;  // negative: character height, positive: cell height
     int weight = 400;
-    bool fixedPitch = false;
+    int pitchAndFamily = 0;  // pitch in the low bits (1 fixed, 2 variable), family above
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+
+    bool operator==(const FontSpec&) const = default;
 };
 
 enum class FontRole { kLargeScreen, kPrinting, kStandardScreen, kDialog, kList, kPassage };
@@ -125,6 +131,10 @@ class CConfigDoc {
     void SetModified(bool modified = true) { m_modified = modified ? 1 : 0; }
 
     const FontSpec& Font(FontRole role) const { return m_fonts[static_cast<int>(role)]; }
+    // Replaces a font for the rest of the run (fonts are never stored or copied).
+    void SetFont(FontRole role, FontSpec font) {
+        m_fonts[static_cast<int>(role)] = std::move(font);
+    }
     // The screen font in use: the standard or the large screen font.
     FontRole ScreenFontRole() const { return m_screenFont; }
     void SetScreenFontRole(FontRole role) { m_screenFont = role; }

@@ -21,21 +21,25 @@ bool FileExistsIgnoringCase(const std::string& folder, const std::string& name) 
 constexpr unsigned kCreateNewFlags =
     platform::kModeCreateNew | platform::kModeWrite | platform::kShareExclusive;
 
+// The result a creation gives up with after this many failures; 0 to go on.
+int GiveUp(int failures, int maxFailures, const NumberedFileOptions& options) {
+    if (options.keepTrying) return options.keepTrying(failures) ? 0 : kNumberedFileGivenUp;
+    return failures >= maxFailures ? maxFailures : 0;
+}
+
 }  // namespace
 
 int CreateNumberedFile(const std::string& folder, std::string_view prefix,
                        std::string_view extension, int firstNumber, int maxFailures,
                        const std::string& bytes, std::string& fileName) {
-    const int result = CreateNumberedFile(
-        folder, prefix, extension, firstNumber,
-        [maxFailures](int failures) { return failures < maxFailures; }, bytes, fileName);
-    return result == kNumberedFileGivenUp ? maxFailures : result;
+    return CreateNumberedFile(folder, prefix, extension, firstNumber, maxFailures, bytes, fileName,
+                              NumberedFileOptions{});
 }
 
 int CreateNumberedFile(const std::string& folder, std::string_view prefix,
-                       std::string_view extension, int firstNumber,
-                       const CreationFailurePolicy& keepTrying, const std::string& bytes,
-                       std::string& fileName) {
+                       std::string_view extension, int firstNumber, int maxFailures,
+                       const std::string& bytes, std::string& fileName,
+                       const NumberedFileOptions& options) {
     fileName.clear();
     if (!platform::DirectoryExists(folder)) platform::CreateDirectory(folder);
     int failures = 0;
@@ -44,6 +48,7 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
             std::string(prefix) + std::to_string(number) + std::string(extension);
         // The lists ignore letter case, so CLASS101.DXM takes the number 101 too.
         if (FileExistsIgnoringCase(folder, name)) continue;
+        if (options.skip && options.skip(name)) continue;
         // The new file is written under a side name and takes its own name only when
         // complete, and only while no other program has taken that name (80): then the next
         // number is tried, as after any failed creation.
@@ -52,7 +57,8 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
         platform::FileError error;
         if (!file.OpenWithRetry(path, kCreateNewFlags, &error, true)) {
             if (error.sysCode == platform::kErrorDiskFull) return platform::kErrorDiskFull;
-            if (!keepTrying(++failures)) return kNumberedFileGivenUp;
+            if (options.failures) ++*options.failures;
+            if (const int given = GiveUp(++failures, maxFailures, options)) return given;
             continue;
         }
         if (!file.File().WriteString(bytes, &error)) {
@@ -61,13 +67,14 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
         }
         if (!file.Close(&error)) {
             if (error.sysCode != platform::kErrorFileExists) return SaveResultFromFileError(error);
-            if (!keepTrying(++failures)) return kNumberedFileGivenUp;
+            if (options.failures) ++*options.failures;
+            if (const int given = GiveUp(++failures, maxFailures, options)) return given;
             continue;
         }
         fileName = name;
         return 0;
     }
-    return kNumberedFileGivenUp;
+    return options.keepTrying ? kNumberedFileGivenUp : maxFailures;
 }
 
 }  // namespace records

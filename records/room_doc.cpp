@@ -4,6 +4,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/filesystem.h"
+#include "platform/core/text_codec.h"
 #include "records/document_io.h"
 #include "records/numbered_file.h"
 #include "records/tagged_line.h"
@@ -11,6 +12,11 @@
 namespace records {
 
 namespace {
+
+constexpr std::string_view kGeneralRecordsName = "GENERAL";
+constexpr std::string_view kClassExtension = ".dxm";
+// The management folder's own folders, which no class folder may be.
+constexpr std::string_view kReservedFolders[] = {"GENERAL", "CHECKS", "TESTS", "DMOXMGMT"};
 
 enum Key {
     kBegin,
@@ -31,6 +37,26 @@ constexpr LineEnd kLineEnd = LineEnd::kCrLf;
 
 }  // namespace
 
+bool IsUsableClassFileName(std::string_view fileName) {
+    if (fileName.size() <= kClassExtension.size()) return false;
+    const std::string_view stem = fileName.substr(0, fileName.size() - kClassExtension.size());
+    if (!platform::EqualsIgnoreCase(fileName.substr(stem.size()), kClassExtension)) return false;
+    if (stem == "." || stem == "..") return false;
+    for (const char c : stem) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
+    }
+    for (const std::string_view reserved : kReservedFolders) {
+        if (platform::EqualsIgnoreCase(stem, reserved)) return false;
+    }
+    return true;
+}
+
+std::string ClassFolderName(std::string_view fileName) {
+    if (!IsUsableClassFileName(fileName)) return {};
+    return std::string(fileName.substr(0, fileName.size() - kClassExtension.size()));
+}
+
 void CRoomDoc::Reset() {
     m_version = {0, 0, 0};
     m_name.clear();
@@ -42,9 +68,15 @@ void CRoomDoc::Reset() {
     m_fileName.clear();
     m_folder.clear();
     m_passwordChanged = false;
+    m_isGeneral = false;
     m_modified = false;
     m_settings.reset();
     ClearReportData();
+}
+
+void CRoomDoc::UseAsGeneral() {
+    m_name = kGeneralRecordsName;
+    m_isGeneral = true;
 }
 
 void CRoomDoc::ClearReportData() {
@@ -113,6 +145,10 @@ void CRoomDoc::WriteTagged(Archive& archive) {
 }
 
 int CRoomDoc::Load(const std::string& path) {
+    // A class file that is there but empty is unusable, as an empty record is.
+    if (const auto status = platform::GetFileStatus(path);
+        status && !status->isDirectory && status->size == 0)
+        return -1;
     return LoadTaggedFile(path, [this](Archive& archive) { Serialize(archive); }).result;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/archive.h"
@@ -14,6 +15,16 @@
 #include "records/student_rec.h"
 
 namespace records {
+
+// Whether a class file's name may stand for a class: the name less its four-character
+// extension (".dxm", any letter case) must be one plain path component: not empty, without
+// slashes, backslashes or control characters, not "." or "..", and not the name of one of the
+// management folder's own folders (GENERAL, CHECKS, TESTS, DMOXMGMT) in any letter case. The
+// class's records live in the folder of that name, so any other name could lead to a folder that is
+// not the class's own; such a file is never opened, deleted or merged as a class.
+bool IsUsableClassFileName(std::string_view fileName);
+// The class folder's name: the file name less its extension; empty when the name is not usable.
+std::string ClassFolderName(std::string_view fileName);
 
 // A new class file takes the first free number from this one on.
 inline constexpr int kFirstClassNumber = 100;
@@ -42,8 +53,11 @@ class CRoomDoc {
     CRoomDoc& operator=(const CRoomDoc&) = delete;
 
     // Name and password empty, password flag 0, enrolment value 1, no file name, folder or
-    // settings block, no report data, no unknown lines.
+    // settings block, no report data, no unknown lines; not the General records.
     void Reset();
+    // Makes this object stand for the General records (the students without a class): the
+    // name "GENERAL" and the General flag; the rest is left as it is.
+    void UseAsGeneral();
     // Empties the class-report aggregates only.
     void ClearReportData();
 
@@ -52,8 +66,9 @@ class CRoomDoc {
     void WriteTagged(Archive& archive);
 
     // Reads path over the values in memory (keys missing from the file keep theirs): 0, 38,
-    // or the system code of a failed open (-1 when there is none); a failed open leaves the
-    // class as it was.
+    // -1 for a file that is there but empty, or the system code of a failed open (-1 when
+    // there is none); a failed
+    // open leaves the class as it was.
     int Load(const std::string& path);
     // Writes folder + fileName through its side file. With an empty fileName, creates a new
     // class file in folder instead (CreateNewFile) and gives its name in fileName; the class
@@ -81,6 +96,8 @@ class CRoomDoc {
     std::string m_fileName;          // "class" + number + ".dxm"
     std::string m_folder;            // the folder the class file lies in
     bool m_passwordChanged = false;  // the password was changed in this run
+    // The General records were chosen (not a class of that name): their folder is GENERAL.
+    bool m_isGeneral = false;
     bool m_modified = false;
 
     // Class-report aggregates.

@@ -26,9 +26,9 @@ int CRoomIndex::Fill(const std::string& folder, bool withGeneral, bool forDispla
     for (const std::string& fileName : ScanIndexFolder(scanned, "*.dxm")) {
         const std::string path = platform::JoinPath(scanned, fileName);
         // A fresh object for every file: a class file without NAME must not show the name of
-        // the file read before it.
+        // the file read before it. A file whose name cannot name a class folder is not read.
         CRoomDoc room;
-        const int result = room.Load(path);
+        const int result = IsUsableClassFileName(fileName) ? room.Load(path) : kUnusableResult;
         Entry entry{fileName, room.m_name, room.m_name};
         if (result != 0) {
             if (!forDisplay) {

@@ -16,10 +16,12 @@ class CRoomIndex {
   public:
     // The classes of folder (empty: the management folder), sorted by class name; withGeneral
     // puts "GENERAL" first. A class file that cannot be loaded is reported and left out, so
-    // the other classes stay available. Returns the number of entries.
+    // the other classes stay available; so is a file whose name is not a usable class file
+    // name (IsUsableClassFileName), which is never read. Returns the number of entries.
     int Build(const std::string& folder, bool withGeneral);
     // As Build, for lists shown to the user, sorted by display name: a class file that reads
-    // as unusable (-1) is listed as " Unusable file" with its file name in brackets, other
+    // as unusable (-1), or whose name is not usable, is listed as " Unusable file" with its
+    // file name in brackets, other
     // unreadable files are left out, and file names are shown beside the class names for
     // managers when SHOWFILENAMES is on. Never reports.
     int BuildForDisplay(const std::string& folder, bool withGeneral);

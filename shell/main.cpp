@@ -4,11 +4,27 @@
 #include <vector>
 
 #include "shell/app/dravimox_app.h"
+#ifdef DRAVIMOX_HAVE_INSTRUCTION
+#include "instruction/instruction_setup.h"
+#endif
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
 #include "management/startup/management_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_INSTRUCTION
+#include "instruction/instruction_setup.h"
+#endif
 #ifdef DRAVIMOX_HAVE_REPORTS
+#include "reports/print/print_cycle.h"
 #include "reports/print/report_setup.h"
+#endif
+#if defined(DRAVIMOX_HAVE_MANAGEMENT) && defined(DRAVIMOX_HAVE_REPORTS)
+#include "management/options/font_change.h"
+#endif
+#ifdef DRAVIMOX_HAVE_MANAGE_SCREENS
+#include "management/manage/manage_commands.h"
+#endif
+#ifdef DRAVIMOX_HAVE_DIRECTORY
+#include "management/directory/directory_setup.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -16,11 +32,27 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Dravimox"));
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     shell::CDravimoxApp app(std::move(arguments));
+#ifdef DRAVIMOX_HAVE_INSTRUCTION
+    instruction::RegisterInstruction();
+#endif
 #ifdef DRAVIMOX_HAVE_MANAGEMENT
     management::RegisterManagement();
 #endif
+#ifdef DRAVIMOX_HAVE_INSTRUCTION
+    instruction::RegisterInstruction();
+#endif
 #ifdef DRAVIMOX_HAVE_REPORTS
     reports::RegisterReports();
+#endif
+#if defined(DRAVIMOX_HAVE_MANAGEMENT) && defined(DRAVIMOX_HAVE_REPORTS)
+    // File > Printing Font, after its notice, runs class management's printing font dialog.
+    reports::SetPrintingFontChooser(management::RunFontChange);
+#endif
+#ifdef DRAVIMOX_HAVE_MANAGE_SCREENS
+    management::RegisterManageScreens();
+#endif
+#ifdef DRAVIMOX_HAVE_DIRECTORY
+    management::RegisterDirectoryCommands();
 #endif
     return app.Run();
 }

@@ -1,5 +1,7 @@
 #include "instruction/state/activity_state.h"
 
+#include "instruction/state/lesson_state.h"
+
 namespace instruction {
 
 int g_currentModule = 0;
@@ -18,6 +20,7 @@ int g_guidanceState = 0;
 unsigned char g_fingerNarrationHeard = 0;
 int g_lastScreen = 0;
 int g_firstVisit = 1;
+int g_hideTypedText = 0;
 
 void ResetActivityChoices() {
     g_guidanceState = 0;
@@ -32,6 +35,8 @@ void ResetActivityChoices() {
     g_forumMinutes = 0;
     g_testLevel = 0;
     g_fingerNarrationHeard = 0;
+    g_hideTypedText = 0;
+    ResetLessonState();
 }
 
 void FinishLengthChoice(int& choice, int& minutes) {

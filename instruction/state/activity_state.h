@@ -37,10 +37,14 @@ extern int g_guidanceState;  // 0 nothing finished, 1 posture, 2 fingers finishe
 extern unsigned char g_fingerNarrationHeard;
 extern int g_lastScreen;  // screen ID of the last start routine that ran
 extern int g_firstVisit;  // 1 while a start routine runs for a new screen ID
+// 1 while the student has switched the display of typed text off; kept from one typing run to
+// the next.
+extern int g_hideTypedText;
 
 // What the first screen forgets of an earlier user: every choice and the guidance state
-// return to 0, the finger narration must be heard again. The module, the step count, the last
-// screen and the first-visit flag are left alone.
+// return to 0, the finger narration must be heard again, typed text shows again, and the lessons
+// forget their remedial cycles (ResetLessonState). The module, the step count, the last screen
+// and the first-visit flag are left alone.
 void ResetActivityChoices();
 
 // When a length screen moves on: the minutes := choice - 3 for a timed choice, else 0; a

@@ -10,6 +10,7 @@
 #include "resources/ids/controls.h"
 #include "resources/ids/dialogs.h"
 #include "resources/ids/strings.h"
+#include "shell/dialogs/message_dialogs.h"
 #include "shell/utility/texts.h"
 
 namespace management {
@@ -20,14 +21,29 @@ OwnLevelValues ClampedOwnLevel(OwnLevelValues values) {
     return values;
 }
 
+bool KeepOneCriterion(platform::TemplateDialog& form, int clickedId) {
+    if (clickedId != kIdcAccuracyRequired && clickedId != kIdcSpeedRequired) return false;
+    if (!platform::IsControlChecked(form.Item(kIdcAccuracyRequired)) &&
+        !platform::IsControlChecked(form.Item(kIdcSpeedRequired))) {
+        const int other =
+            clickedId == kIdcAccuracyRequired ? kIdcSpeedRequired : kIdcAccuracyRequired;
+        platform::SetControlChecked(form.Item(other), true);
+    }
+    return true;
+}
+
+void ExchangeLevelValues(platform::DataExchange& exchange, OwnLevelValues& values) {
+    exchange.Check(kIdcAccuracyRequired, values.accuracyRequired);
+    exchange.Check(kIdcSpeedRequired, values.speedRequired);
+    exchange.Number(kIdcAccuracy, values.accuracy);
+    exchange.Number(kIdcSpeed, values.speed);
+    exchange.Radio(kIdcPracticeLight, values.practice);
+}
+
 CSetYourOwn::CSetYourOwn(QWidget* parent) : CTalkingDialog(kIddSetYourOwn, parent) {}
 
 void CSetYourOwn::DoDataExchange(platform::DataExchange& exchange) {
-    exchange.Check(kIdcAccuracyRequired, m_values.accuracyRequired);
-    exchange.Check(kIdcSpeedRequired, m_values.speedRequired);
-    exchange.Number(kIdcAccuracy, m_values.accuracy);
-    exchange.Number(kIdcSpeed, m_values.speed);
-    exchange.Radio(kIdcPracticeLight, m_values.practice);
+    ExchangeLevelValues(exchange, m_values);
 }
 
 void CSetYourOwn::OnInitDialog() {
@@ -40,16 +56,7 @@ void CSetYourOwn::OnInitDialog() {
 }
 
 bool CSetYourOwn::OnCommand(int id, int notification) {
-    if (notification == platform::kNotifyClicked &&
-        (id == kIdcAccuracyRequired || id == kIdcSpeedRequired)) {
-        // One criterion always stays required: clearing the last one ticks the other.
-        if (!platform::IsControlChecked(Item(kIdcAccuracyRequired)) &&
-            !platform::IsControlChecked(Item(kIdcSpeedRequired))) {
-            const int other = id == kIdcAccuracyRequired ? kIdcSpeedRequired : kIdcAccuracyRequired;
-            platform::SetControlChecked(Item(other), true);
-        }
-        return true;
-    }
+    if (notification == platform::kNotifyClicked && KeepOneCriterion(*this, id)) return true;
     return CTalkingDialog::OnCommand(id, notification);
 }
 
@@ -83,6 +90,28 @@ std::string CSetYourOwn::SpokenText() const {
                        shell::LoadPlainString(kIdsOwnLevelPracticeSpoken);
     shell::FillPlaceholders(text);
     return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CSetYourOwnMgmt::CSetYourOwnMgmt(QWidget* parent)
+    : platform::TemplateDialog(kIddSetYourOwnMgmt, parent ? parent : shell::DialogOwnerWindow()) {}
+
+void CSetYourOwnMgmt::DoDataExchange(platform::DataExchange& exchange) {
+    ExchangeLevelValues(exchange, m_values);
+}
+
+void CSetYourOwnMgmt::OnInitDialog() { CentreOverOwner(this); }
+
+bool CSetYourOwnMgmt::OnCommand(int id, int notification) {
+    if (notification == platform::kNotifyClicked && KeepOneCriterion(*this, id)) return true;
+    return platform::TemplateDialog::OnCommand(id, notification);
+}
+
+void CSetYourOwnMgmt::OnOK() {
+    if (!UpdateData(true)) return;
+    m_values = ClampedOwnLevel(m_values);
+    EndDialog(platform::kIdOk);
 }
 
 }  // namespace management

@@ -35,9 +35,6 @@ using shell::ScreenTable;
 constexpr int kScreenClassRoster = 5113;
 constexpr int kScreenGeneralRecords = 5114;
 constexpr int kScreenClassRosterGeneral = 5116;
-constexpr int kScreenClassChoice = 5112;
-constexpr int kScreenClassChoiceGeneral = 5115;
-constexpr int kScreenGeneralManagement = 5111;
 
 // Controls of the screen.
 constexpr int kIdcContainer = 26205;
@@ -62,29 +59,11 @@ constexpr int kIdcReportsText = 26207;
 constexpr int kIdcHelp = 26204;
 constexpr int kIdcBarTop = 26227;
 
-// Commands of the screen's buttons and of its frame menu.
+// Commands of the screen's buttons and of its frame menu. The close pictures (32857) leave the
+// class as File > Close Class does.
 constexpr int kNameButton = kCmdStudentInfo;  // 32783
 constexpr int kActivityButton = kCmdActivityInfo;
-constexpr int kCmdExitManagementRoster = 32856;
-constexpr int kCmdUpOneLevel = 32857;
-constexpr int kCmdClassOptionsRoster = 32886;
-constexpr int kCmdSkillChecksRoster = 32887;
-constexpr int kCmdTypingTestsRoster = 32888;
-constexpr int kCmdClassReportsRoster = 32889;
-constexpr int kCmdOptionsDone = 32785;
-
-// Texts the management screens share.
-constexpr int kTextTypingTests = 5919;
-constexpr int kTextSkillChecks = 5920;
-constexpr int kTextEditsTypingTests = 7071;
-constexpr int kTextEditsSkillChecks = 7072;
-constexpr int kTextManagementInfoTip = 7053;
-constexpr int kTextCloseGeneralTip = 7061;
-constexpr int kTextManagementNotSaved = 7316;
-constexpr int kTextManagerCaption = 2466;  // "Manager: "
-constexpr int kTextClassCaption = 2468;    // "Class: "
-constexpr int kTextClassSpoken = 2469;     // "Class. "
-constexpr int kTextGeneralRecords = 5931;
+constexpr int kCmdUpOneLevel = kCmdExitGeneralManagement;  // 32857
 
 constexpr const char* kClassHelpPage = "IClMan.htm";
 constexpr const char* kGeneralHelpPage = "IGenMan.htm";
@@ -134,13 +113,13 @@ constexpr ScreenItem kClassSmall[] = {
     {362, 340, 384, 362, 0, kKindBitmap, 0, kIdsOpenEnrolmentTip, 0, kIdcPolicyClosed, "", 0, 0, 0, "IDB_LESSONBUTTONB"},
     {362, 340, 384, 362, 0, kKindBitmap, 0, kIdsOpenEnrolmentTip, 0, kIdcPolicyOpen, "", 0, 0, 0, "IDB_78X62B"},
     {394, 340, 528, 362, 0, kKindText, kIdsOpenEnrolment, kIdsRightClickReads, 0, kIdcEnrolText, "", 0, 0, 3, ""},
-    {103, 367, 203, 392, 0, kKindButton, kIdsClassOptionsButton, kIdsModifiesClassOptions, 0, kCmdClassOptionsRoster, "", 0, 0, 3, ""},
-    {213, 367, 313, 392, 0, kKindButton, kTextSkillChecks, kTextEditsSkillChecks, 0, kCmdSkillChecksRoster, "", 0, 0, 3, ""},
-    {323, 367, 423, 392, 0, kKindButton, kTextTypingTests, kTextEditsTypingTests, 0, kCmdTypingTestsRoster, "", 0, 0, 3, ""},
-    {433, 367, 533, 392, 0, kKindButton, kIdsClassReportsButton, kIdsClassReportsTip, 0, kCmdClassReportsRoster, "", 0, 0, 3, ""},
+    {103, 367, 203, 392, 0, kKindButton, kIdsClassOptionsButton, kIdsModifiesClassOptions, 0, kCmdClassOptions, "", 0, 0, 3, ""},
+    {213, 367, 313, 392, 0, kKindButton, kIdsSkillChecksButton, kIdsEditsSkillChecks, 0, kCmdClassSkillChecks, "", 0, 0, 3, ""},
+    {323, 367, 423, 392, 0, kKindButton, kIdsTypingTestsButton, kIdsEditsTypingTests, 0, kCmdClassTypingTests, "", 0, 0, 3, ""},
+    {433, 367, 533, 392, 0, kKindButton, kIdsClassReportsButton, kIdsClassReportsTip, 0, kCmdClassReports, "", 0, 0, 3, ""},
     {335, 402, 426, 420, 0, kKindBitmap, 0, kIdsCloseCurrentClassTip, 0, kCmdUpOneLevel, "", 0, 0, 1, "IDB_CLOSEGENCLASS"},
-    {435, 402, 526, 420, 0, kKindBitmap, 0, kIdsExitClassManagementTip, 0, kCmdExitManagementRoster, "", 0, 0, 1, "IDB_EXITMANAGE"},
-    {546, 400, 574, 420, 0, kKindBitmap, 0, kTextManagementInfoTip, 0, kIdcHelp, "", 0, 0, 1, "IDB_IBUTTON"},
+    {435, 402, 526, 420, 0, kKindBitmap, 0, kIdsExitClassManagementTip, 0, kCmdExitManagement, "", 0, 0, 1, "IDB_EXITMANAGE"},
+    {546, 400, 574, 420, 0, kKindBitmap, 0, kIdsManagementInfoTip, 0, kIdcHelp, "", 0, 0, 1, "IDB_IBUTTON"},
 };
 constexpr ScreenItem kClassLarge[] = {
     ROSTER_HEADER(false),
@@ -164,17 +143,17 @@ constexpr ScreenItem kClassLarge[] = {
     {479, 415, 501, 437, 0, kKindBitmap, 0, kIdsOpenEnrolmentTip, 0, kIdcPolicyClosed, "", 0, 0, 0, "IDB_LESSONBUTTONB"},
     {479, 415, 501, 437, 0, kKindBitmap, 0, kIdsOpenEnrolmentTip, 0, kIdcPolicyOpen, "", 0, 0, 0, "IDB_78X62B"},
     {510, 418, 675, 435, 0, kKindText, kIdsOpenEnrolment, kIdsRightClickReads, 0, kIdcEnrolText, "", 0, 0, 3, ""},
-    {125, 462, 255, 490, 0, kKindButton, kIdsClassOptionsButton, kIdsModifiesClassOptions, 0, kCmdClassOptionsRoster, "", 0, 0, 3, ""},
-    {264, 462, 394, 490, 0, kKindButton, kTextSkillChecks, kTextEditsSkillChecks, 0, kCmdSkillChecksRoster, "", 0, 0, 3, ""},
-    {403, 462, 533, 490, 0, kKindButton, kTextTypingTests, kTextEditsTypingTests, 0, kCmdTypingTestsRoster, "", 0, 0, 3, ""},
-    {542, 462, 672, 490, 0, kKindButton, kIdsClassReportsButton, kIdsClassReportsTip, 0, kCmdClassReportsRoster, "", 0, 0, 3, ""},
+    {125, 462, 255, 490, 0, kKindButton, kIdsClassOptionsButton, kIdsModifiesClassOptions, 0, kCmdClassOptions, "", 0, 0, 3, ""},
+    {264, 462, 394, 490, 0, kKindButton, kIdsSkillChecksButton, kIdsEditsSkillChecks, 0, kCmdClassSkillChecks, "", 0, 0, 3, ""},
+    {403, 462, 533, 490, 0, kKindButton, kIdsTypingTestsButton, kIdsEditsTypingTests, 0, kCmdClassTypingTests, "", 0, 0, 3, ""},
+    {542, 462, 672, 490, 0, kKindButton, kIdsClassReportsButton, kIdsClassReportsTip, 0, kCmdClassReports, "", 0, 0, 3, ""},
     {110, 453, 686, 457, 0, kKindBar, 0, 0, 0, kIdcBarTop, "", 0, kBarStyle, kBarColour, ""},
     {110, 457, 114, 496, 0, kKindBar, 0, 0, 0, kIdcBarTop + 1, "", 0, kBarStyle, kBarColour, ""},
     {110, 496, 686, 500, 0, kKindBar, 0, 0, 0, kIdcBarTop + 2, "", 0, kBarStyle, kBarColour, ""},
     {682, 457, 686, 496, 0, kKindBar, 0, 0, 0, kIdcBarTop + 3, "", 0, kBarStyle, kBarColour, ""},
     {460, 513, 551, 531, 0, kKindBitmap, 0, kIdsCloseCurrentClassTip, 0, kCmdUpOneLevel, "", 0, 0, 1, "IDB_CLOSEGENCLASS"},
-    {560, 513, 651, 531, 0, kKindBitmap, 0, kIdsExitClassManagementTip, 0, kCmdExitManagementRoster, "", 0, 0, 1, "IDB_EXITMANAGE"},
-    {662, 508, 690, 532, 0, kKindBitmap, 0, kTextManagementInfoTip, 0, kIdcHelp, "", 0, 0, 1, "IDB_IBUTTON"},
+    {560, 513, 651, 531, 0, kKindBitmap, 0, kIdsExitClassManagementTip, 0, kCmdExitManagement, "", 0, 0, 1, "IDB_EXITMANAGE"},
+    {662, 508, 690, 532, 0, kKindBitmap, 0, kIdsManagementInfoTip, 0, kIdcHelp, "", 0, 0, 1, "IDB_IBUTTON"},
 };
 
 constexpr ScreenItem kGeneralSmall[] = {
@@ -191,10 +170,10 @@ constexpr ScreenItem kGeneralSmall[] = {
     {357, 306, 414, 331, 0, kKindButton, kIdsViewButton, kIdsViewTip, 0, kIdcView, "", 0, 0, 3, ""},
     {419, 306, 476, 331, 0, kKindButton, kIdsPrintButton, kIdsPrintButtonTip, 0, kIdcPrint, "", 0, 0, 3, ""},
     {481, 306, 538, 331, 0, kKindButton, kIdsSaveButton, kIdsSaveButtonTip, 0, kIdcSave, "", 0, 0, 3, ""},
-    {357, 355, 538, 380, 0, kKindButton, kIdsGeneralReportButton, kIdsGeneralReportTip, 0, kCmdClassReportsRoster, "", 0, 0, 3, ""},
-    {335, 402, 426, 420, 0, kKindBitmap, 0, kTextCloseGeneralTip, 0, kCmdUpOneLevel, "", 0, 0, 1, "IDB_CLOSEGENERAL"},
-    {435, 402, 526, 420, 0, kKindBitmap, 0, kIdsExitClassManagementTip, 0, kCmdExitManagementRoster, "", 0, 0, 1, "IDB_EXITMANAGE"},
-    {546, 400, 574, 420, 0, kKindBitmap, 0, kTextManagementInfoTip, 0, kIdcHelp, "", 0, 0, 1, "IDB_IBUTTON"},
+    {357, 355, 538, 380, 0, kKindButton, kIdsGeneralReportButton, kIdsGeneralReportTip, 0, kCmdClassReports, "", 0, 0, 3, ""},
+    {335, 402, 426, 420, 0, kKindBitmap, 0, kIdsCloseGeneralManagementTip, 0, kCmdUpOneLevel, "", 0, 0, 1, "IDB_CLOSEGENERAL"},
+    {435, 402, 526, 420, 0, kKindBitmap, 0, kIdsExitClassManagementTip, 0, kCmdExitManagement, "", 0, 0, 1, "IDB_EXITMANAGE"},
+    {546, 400, 574, 420, 0, kKindBitmap, 0, kIdsManagementInfoTip, 0, kIdcHelp, "", 0, 0, 1, "IDB_IBUTTON"},
 };
 constexpr ScreenItem kGeneralLarge[] = {
     ROSTER_HEADER(false),
@@ -211,10 +190,10 @@ constexpr ScreenItem kGeneralLarge[] = {
     {442, 376, 511, 404, 0, kKindButton, kIdsViewButton, kIdsViewTip, 0, kIdcView, "", 0, 0, 3, ""},
     {516, 376, 585, 404, 0, kKindButton, kIdsPrintButton, kIdsPrintButtonTip, 0, kIdcPrint, "", 0, 0, 3, ""},
     {590, 376, 659, 404, 0, kKindButton, kIdsSaveButton, kIdsSaveButtonTip, 0, kIdcSave, "", 0, 0, 3, ""},
-    {442, 428, 659, 456, 0, kKindButton, kIdsGeneralReportButton, kIdsGeneralReportTip, 0, kCmdClassReportsRoster, "", 0, 0, 3, ""},
-    {460, 513, 551, 531, 0, kKindBitmap, 0, kTextCloseGeneralTip, 0, kCmdUpOneLevel, "", 0, 0, 1, "IDB_CLOSEGENERAL"},
-    {560, 513, 651, 531, 0, kKindBitmap, 0, kIdsExitClassManagementTip, 0, kCmdExitManagementRoster, "", 0, 0, 1, "IDB_EXITMANAGE"},
-    {662, 508, 690, 532, 0, kKindBitmap, 0, kTextManagementInfoTip, 0, kIdcHelp, "", 0, 0, 1, "IDB_IBUTTON"},
+    {442, 428, 659, 456, 0, kKindButton, kIdsGeneralReportButton, kIdsGeneralReportTip, 0, kCmdClassReports, "", 0, 0, 3, ""},
+    {460, 513, 551, 531, 0, kKindBitmap, 0, kIdsCloseGeneralManagementTip, 0, kCmdUpOneLevel, "", 0, 0, 1, "IDB_CLOSEGENERAL"},
+    {560, 513, 651, 531, 0, kKindBitmap, 0, kIdsExitClassManagementTip, 0, kCmdExitManagement, "", 0, 0, 1, "IDB_EXITMANAGE"},
+    {662, 508, 690, 532, 0, kKindBitmap, 0, kIdsManagementInfoTip, 0, kIdcHelp, "", 0, 0, 1, "IDB_IBUTTON"},
 };
 #undef ROSTER_HEADER
 // clang-format on
@@ -261,7 +240,7 @@ void CManageClassScr::BindCommands() {
         {kIdcInfo, &CManageClassScr::ShowStudentInformation},
         {kIdcSetLevel, &CManageClassScr::SetLevels},
         {kIdcLockUnlock, &CManageClassScr::LockUnlock},
-        {kCmdClassReportsRoster, &CManageClassScr::MakeClassReports},
+        {kCmdClassReports, &CManageClassScr::MakeClassReports},
         {kIdcEnrolChecked, &CManageClassScr::OnToggleNewRecordsOff},
         {kIdcEnrolUnchecked, &CManageClassScr::OnToggleNewRecordsOn},
         {kCmdUpOneLevel, &CManageClassScr::OnUpOneLevel},
@@ -283,12 +262,15 @@ void CManageClassScr::BindCommands() {
             OpenStudentReport(*this, command);
         });
     }
-    for (const int command :
-         {kCmdExitManagementRoster, kCmdClassOptionsRoster, kCmdSkillChecksRoster,
-          kCmdTypingTestsRoster, kCmdOptionsDone, kNameButton, kCmdConnectToWww}) {
+    for (const int command : {kCmdExitManagement, kCmdClassOptions, kCmdClassSkillChecks,
+                              kCmdClassTypingTests, kCmdCloseOptionsWindow, kCmdConnectToWww}) {
         BindCommand(command,
                     [this, command](const platform::Command&) { PostToMainWindow(command); });
     }
+    // The name button opens the class's name dialog, or the manager's on General Records.
+    BindCommand(kNameButton, [this](const platform::Command&) {
+        PostToMainWindow(m_mode == kRosterModeGeneralRecords ? kCmdManagerName : kCmdClassName);
+    });
     BindCommand(kIdcHelp, [this](const platform::Command&) {
         ShowTopicPage(m_mode == kRosterModeGeneralRecords ? kGeneralHelpPage : kClassHelpPage);
     });
@@ -312,15 +294,15 @@ void CManageClassScr::OnCreate() {
         if (QWidget* label = FindItemById(id)) label->setFont(font);
     }
     if (general) {
-        const std::string title = shell::LoadPlainString(kTextManagerCaption) +
+        const std::string title = shell::LoadPlainString(kIdsManagerCaptionStart) +
                                   records::ManagementSettings().m_workstation.manager;
         SetItemTexts(kNameButton, title, title, this);
-        const std::string activity = shell::LoadPlainString(kTextGeneralRecords);
+        const std::string activity = shell::LoadPlainString(kIdsGeneralRecordsButton);
         SetItemTexts(kActivityButton, activity, activity, this);
     } else {
         const std::string& name = records::CurrentClass().m_name;
-        SetItemTexts(kNameButton, shell::LoadPlainString(kTextClassCaption) + name,
-                     shell::LoadPlainString(kTextClassSpoken) + name, this);
+        SetItemTexts(kNameButton, shell::LoadPlainString(kIdsClassCaptionStart) + name,
+                     shell::LoadPlainString(kIdsClassSpokenStart) + name, this);
         const std::string activity = shell::LoadPlainString(kIdsClassManagementTip);
         SetItemTexts(kActivityButton, activity, activity, this);
     }
@@ -365,7 +347,7 @@ void CManageClassScr::SetEnrolment(int value, int shownPicture, int hiddenPictur
     if (result == platform::kErrorDiskFull) {
         shell::ReportWriteError(0, tag, shell::kMessageOk, shell::kMessageOk);
     } else if (result != 0) {
-        platform::ShowMessageBox(shell::LoadPlainString(kTextManagementNotSaved));
+        platform::ShowMessageBox(shell::LoadPlainString(kIdsManagementNotSaved));
     }
 }
 
@@ -378,15 +360,9 @@ void CManageClassScr::OnToggleNewRecordsOn() {
 }
 
 void CManageClassScr::OnUpOneLevel() {
-    shell::CDravimoxView* view = TheView();
-    QWidget* frame = view ? view->window() : nullptr;
-    if (frame && FindItemById(kCmdOptionsDone, frame)) {
-        PostToMainWindow(kCmdOptionsDone);
-        return;
-    }
-    constexpr int kUpTo[] = {kScreenClassChoice, kScreenClassChoiceGeneral,
-                             kScreenGeneralManagement};
-    GoToScreen(kUpTo[m_mode]);
+    // File > Close Class closes the options window when it is open, else goes one level up
+    // by the mode (5112, 5115 or General Management).
+    PostToMainWindow(kCmdCloseClass);
 }
 
 QListWidget* CManageClassScr::RosterList() const {
@@ -419,7 +395,7 @@ void CManageClassScr::OnRosterSelChange() {
 int CManageClassScr::OnScreenKey(int keyCode, int, int) {
     QListWidget* list = RosterList();
     if (keyCode == kKeyEscape) {
-        PostToMainWindow(kCmdExitManagementRoster);
+        PostToMainWindow(kCmdExitManagement);
         return 0;
     }
     if (!list || list->count() == 0) return 0;
@@ -462,9 +438,28 @@ void CManageClassScr::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, resources::LoadPictureByName("IDB_DESKTOP1B"));
 }
 
+namespace {
+
+// Management > Class Reports... (and General Reports...) reaches the roster screen in use.
+void BindClassReportsMenu(shell::CDravimoxView& view) {
+    const auto roster = [&view] { return dynamic_cast<CManageClassScr*>(view.CurrentScreen()); };
+    view.BindCommand(kCmdClassReports, [roster](const platform::Command&) {
+        if (CManageClassScr* screen = roster()) platform::PostCommand(screen, kCmdClassReports);
+    });
+    view.BindUpdate(kCmdClassReports,
+                    [roster](platform::CommandState& state) { state.Enable(roster() != nullptr); });
+}
+
+}  // namespace
+
 void RegisterRosterScreens() {
     resources::RegisterRosterDialogs();
     RegisterRosterPictures();
+    static bool bound = false;
+    if (!bound) {
+        shell::AddViewCommandInstaller(BindClassReportsMenu);
+        bound = true;
+    }
     struct Screen {
         int id;
         int mode;

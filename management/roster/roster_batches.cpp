@@ -66,7 +66,7 @@ void DeleteRecords(RosterHost& host) {
         const Answer answer = batch.Confirm(kIdsAboutToDelete, line.display);
         if (answer == Answer::kEndBatch) break;
         if (answer == Answer::kSkip) continue;
-        if (DeleteRecordFiles(PathOf(line.fileName))) {
+        if (DeleteRosterRecordFiles(PathOf(line.fileName))) {
             changed = true;
         } else {
             ShowRosterMessage(host, RosterText(kIdsRosterCannotDelete, line.fileName));

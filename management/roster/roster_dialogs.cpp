@@ -209,7 +209,6 @@ void CLevelListDialog::Describe() {
 }
 
 void CLevelListDialog::ChangeOwnLevel() {
-#ifdef S15_WAITING_FOR_MGMT_DIALOG
     CSetYourOwnMgmt dialog(this);
     dialog.SetValues({m_ownLevel.accuracyRequired, m_ownLevel.speedRequired, m_ownLevel.accuracy,
                       m_ownLevel.speed, m_ownLevel.practice});
@@ -221,7 +220,6 @@ void CLevelListDialog::ChangeOwnLevel() {
         m_ownLevel.speed = values.speed;
         m_ownLevel.practice = values.practice;
     }
-#endif
     Describe();
 }
 

@@ -66,7 +66,7 @@ void SetMoveRaceHookForTesting(std::function<void(const std::string& targetPath)
     MoveRaceHook() = std::move(hook);
 }
 
-bool DeleteRecordFiles(const std::string& path) {
+bool DeleteRosterRecordFiles(const std::string& path) {
     if (!platform::RemoveFile(path)) return false;
     platform::RemoveFile(SideOf(path));
     platform::RemoveFile(SecondSideOf(path));

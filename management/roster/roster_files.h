@@ -29,6 +29,6 @@ void SetMoveRaceHookForTesting(std::function<void(const std::string& targetPath)
 
 // Deletes the record file; when that succeeds, also its side file and that file's side file
 // (missing ones are no error). false when the record itself could not be deleted.
-bool DeleteRecordFiles(const std::string& path);
+bool DeleteRosterRecordFiles(const std::string& path);
 
 }  // namespace management

@@ -1,5 +1,6 @@
 #include "management/startup/management_setup.h"
 
+#include "management/options/options_window.h"
 #include "management/roster/manage_class_screen.h"
 #include "management/startup/menu_screen.h"
 #include "management/startup/startup_art.h"
@@ -66,6 +67,7 @@ void RegisterManagement() {
     RegisterStartupScreens();
     RegisterMenuScreen();
     RegisterRosterScreens();
+    RegisterOptionsWindow();
     static RecordDialogPrompts prompts;
     records::InstallRecordPrompts(&prompts);
     static ManagementRecordDialogs dialogs;

@@ -1,5 +1,6 @@
-// What class management puts in place at start-up: its dialog templates and pictures, and the
-// record password dialogs and save chooser that answer what the student record asks.
+// What class management puts in place at start-up: its dialog templates and pictures, the
+// options window, and the record password dialogs and save chooser that answer what the
+// student record asks.
 #pragma once
 
 namespace management {

@@ -28,10 +28,12 @@ int ReserveRecordFile(const std::string& folder, const std::function<bool()>& as
                       std::string* path) {
     path->clear();
     std::string name;
-    const int result = records::CreateNumberedFile(
-        folder, "FILE", ".DX4", kFirstRecordNumber,
-        [&askGoOn](int failures) { return failures <= kSilentCreationFailures || askGoOn(); }, {},
-        name);
+    records::NumberedFileOptions options;
+    options.keepTrying = [&askGoOn](int failures) {
+        return failures <= kSilentCreationFailures || askGoOn();
+    };
+    const int result = records::CreateNumberedFile(folder, "FILE", ".DX4", kFirstRecordNumber, 0,
+                                                   {}, name, options);
     if (result == records::kNumberedFileGivenUp) return kReservationAbandoned;
     if (result == 0) *path = platform::JoinPath(folder, name);
     return result;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/core/errors.h"
 #include "platform/core/filesystem.h"
 #include "platform/core/text_codec.h"
 
@@ -65,20 +66,20 @@ class SpawnSetup {
     posix_spawnattr_t m_attributes;
 };
 
-}  // namespace
-
-bool StartDetached(const std::string& program, const std::vector<std::string>& arguments) {
-    if (program.empty()) return false;
+// The start itself: 0, or the errno of the failure.
+int SpawnDetached(const std::string& program, const std::vector<std::string>& arguments) {
+    if (program.empty()) return ENOENT;
     SpawnSetup setup(program, arguments);
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return false;
+    if (::pipe2(report, O_CLOEXEC) != 0) return errno;
     // An intermediate child starts the program and exits at once; we reap it here, and the
     // program, left without a parent, is reaped by the system: nothing stays a zombie.
     pid_t middle = ::fork();
     if (middle < 0) {
+        const int error = errno;
         ::close(report[0]);
         ::close(report[1]);
-        return false;
+        return error;
     }
     if (middle == 0) {
         ::close(report[0]);
@@ -96,13 +97,26 @@ bool StartDetached(const std::string& program, const std::vector<std::string>& a
     ::close(report[0]);
     while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
     }
-    return got == static_cast<ssize_t>(sizeof result) && result == 0;
+    // A starter that ended without a word could not start the program.
+    return got == static_cast<ssize_t>(sizeof result) ? result : ECHILD;
 }
 
-bool OpenInDefaultProgram(const std::string& pathOrUrl) {
+bool Report(int error, int* systemCode) {
+    if (systemCode) *systemCode = SysErrorFromErrno(error);
+    return error == 0;
+}
+
+}  // namespace
+
+bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                   int* systemCode) {
+    return Report(SpawnDetached(program, arguments), systemCode);
+}
+
+bool OpenInDefaultProgram(const std::string& pathOrUrl, int* systemCode) {
     // An argument starting with "-" would be read as an option of the opener.
-    if (pathOrUrl.empty() || pathOrUrl[0] == '-') return false;
-    return StartDetached("xdg-open", {pathOrUrl});
+    if (pathOrUrl.empty() || pathOrUrl[0] == '-') return Report(EINVAL, systemCode);
+    return StartDetached("xdg-open", {pathOrUrl}, systemCode);
 }
 
 std::string ExecutableFolder() {

@@ -8,11 +8,13 @@
 namespace platform {
 
 // Starts program with each argument as its own argv entry, detached (nothing waits for
-// it). Returns false when it could not be started.
-bool StartDetached(const std::string& program, const std::vector<std::string>& arguments);
+// it). Returns false when it could not be started; systemCode, when given, receives 0 or the
+// system error code of the failure (errors.h: 2 no such program, 5 not allowed to run it).
+bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                   int* systemCode = nullptr);
 
 // Opens a document path or a web address in the desktop's default program (xdg-open).
-bool OpenInDefaultProgram(const std::string& pathOrUrl);
+bool OpenInDefaultProgram(const std::string& pathOrUrl, int* systemCode = nullptr);
 
 // The folder of the running executable.
 std::string ExecutableFolder();

@@ -1,7 +1,9 @@
-// The trace for runs of the real program under test: when DRAVIMOX_TRACE names a file, one line
-// is appended to it for each screen switch, modal dialog shown, key delivered to a screen and
-// start and end of speech, so that a script driving the program can wait on the file instead
-// of on the clock. Nothing is written when the variable is unset or empty.
+// The trace for runs of the real program under test: when DRAVIMOX_TRACE names a file, one line is
+// appended to it for each screen and sub-screen switch, modal dialog shown, key delivered to a
+// screen, feedback sound asked for and played, start and end of speech, typing box of a run armed
+// for its first key, key refused with a beep, and for a screen that waits for keys after its own
+// pace ("ready", and the key a drill asks for), so that a script driving the program can wait on
+// the file instead of on the clock. Nothing is written when the variable is unset or empty.
 #pragma once
 
 #include <string_view>

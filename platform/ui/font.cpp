@@ -59,6 +59,7 @@ QFont MakeFont(const LogicalFont& logical) {
         logical.weight <= 0 ? QFont::Normal : std::clamp(logical.weight, 1, 1000)));
     font.setItalic(logical.italic);
     font.setUnderline(logical.underline);
+    font.setStrikeOut(logical.strikeOut);
     if (logical.height < 0) {
         font.setPixelSize(-logical.height);
     } else if (logical.height > 0) {

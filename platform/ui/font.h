@@ -1,5 +1,5 @@
 // Fonts as the program describes them (face name, height in its logical units, weight,
-// italic), made into QFonts on the faces installed here.
+// italic, underline, strike-out), made into QFonts on the faces installed here.
 #pragma once
 
 #include <QFont>
@@ -14,6 +14,9 @@ struct LogicalFont {
     int weight = 400;  // 1 to 1000 (400 normal, 700 bold); 0: normal
     bool italic = false;
     bool underline = false;
+    bool strikeOut = false;
+
+    bool operator==(const LogicalFont&) const = default;
 };
 
 // The installed face that stands in for a face the program names: "Arial" and "MS Sans Serif"

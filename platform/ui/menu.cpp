@@ -136,7 +136,9 @@ QObject* InstallAccelerators(const AcceleratorTable& table, QWidget* window, Win
     for (const Accelerator& accelerator : table.entries) {
         auto* shortcut = new QShortcut(KeyOf(accelerator), window);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(holder, &QObject::destroyed, shortcut, &QObject::deleteLater);
+        // The keys go with the holder at once, so that a table installed in its place right
+        // after never shares a key with them.
+        QObject::connect(holder, &QObject::destroyed, shortcut, [shortcut] { delete shortcut; });
         QObject::connect(shortcut, &QShortcut::activated, holder,
                          [guardedTarget, enabling, id = accelerator.commandId, shortcut] {
                              if (!guardedTarget) return;

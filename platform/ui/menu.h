@@ -69,6 +69,8 @@ struct Accelerator {
     int qtKey = 0;
     unsigned modifiers = 0;
     int commandId = 0;
+
+    bool operator==(const Accelerator&) const = default;
 };
 
 struct AcceleratorTable {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/font.h"
+
 class QWidget;
 
 namespace platform {
@@ -22,7 +24,7 @@ enum DialogResult : int {
     kIdNo = 7,
 };
 
-enum class ModalKind { kDialog, kMessageBox, kOpenFile, kSaveFile, kChooseFolder };
+enum class ModalKind { kDialog, kMessageBox, kOpenFile, kSaveFile, kChooseFolder, kChooseFont };
 
 // What is about to be shown. Texts are 8-bit.
 struct ModalRequest {
@@ -30,9 +32,11 @@ struct ModalRequest {
     int dialogId = 0;                // the dialog's resource ID; 0 for the others
     std::string caption;             // title bar text
     std::vector<std::string> texts;  // message text, or a dialog's static texts in order
-    QWidget* widget = nullptr;  // the dialog or message box, built and filled; null for choosers
-    std::string filter;         // choosers: the file filter as given
-    std::string initialPath;    // choosers: the folder or file offered first
+    // The dialog, message box or font chooser, built and filled; null for the file choosers.
+    QWidget* widget = nullptr;
+    std::string filter;       // choosers: the file filter as given
+    std::string initialPath;  // choosers: the folder or file offered first
+    LogicalFont font;         // the font chooser: the font offered first
 };
 
 struct ModalAnswer {

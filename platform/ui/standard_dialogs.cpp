@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cmath>
 
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_text.h"
@@ -156,6 +159,23 @@ std::optional<std::string> RunChooser(const ModalRequest& request, QWidget* pare
     return answer.path;
 }
 
+// The font chooser works in points; the program's heights are pixels at 96 dots per inch.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+LogicalFont LogicalFontFrom(const QFont& font, const LogicalFont& initial) {
+    LogicalFont chosen;
+    const std::string family = Cp1252FromQString(font.family());
+    chosen.face = family == InstalledFaceFor(initial.face) ? initial.face : family;
+    const double points =
+        font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pixelSize() * kPointsPerPixel;
+    chosen.height = -static_cast<int>(std::lround(points / kPointsPerPixel));
+    chosen.weight = font.weight();
+    chosen.italic = font.italic();
+    chosen.underline = font.underline();
+    chosen.strikeOut = font.strikeOut();
+    return chosen;
+}
+
 }  // namespace
 
 int ShowMessageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
@@ -190,6 +210,28 @@ int ShowMessageBox(std::string_view text, MessageButtons buttons, MessageIcon ic
     });
     // A hook that pressed a button is answered by that button, one that did not by its result.
     return box.clickedButton() ? ResultOf(box) : answer.result;
+}
+
+QFont FontChooserFontOf(const LogicalFont& logical) {
+    QFont font = MakeFont(logical);
+    font.setPointSizeF(font.pixelSize() * kPointsPerPixel);
+    return font;
+}
+
+std::optional<LogicalFont> ChooseFont(const LogicalFont& initial, QWidget* parent) {
+    QFontDialog dialog(FontChooserFontOf(initial), parent ? parent : QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    ModalRequest request;
+    request.kind = ModalKind::kChooseFont;
+    request.caption = "Font";
+    request.font = initial;
+    request.widget = &dialog;
+    dialog.setWindowTitle(QStringFromCp1252(request.caption));
+    const ModalAnswer answer = RunModal(request, [&dialog] {
+        return ModalAnswer{dialog.exec() == QDialog::Accepted ? kIdOk : kIdCancel, {}};
+    });
+    if (answer.result != kIdOk) return std::nullopt;
+    return LogicalFontFrom(dialog.currentFont(), initial);
 }
 
 std::string QtFilterOf(const std::vector<FileFilter>& filters) {

@@ -1,4 +1,5 @@
-// The system's own modal dialogs: plain message boxes and the file and folder choosers. All
+// The system's own modal dialogs: plain message boxes, the file and folder choosers and the
+// font chooser. All
 // run through the modal hook (modal.h).
 #pragma once
 
@@ -7,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/font.h"
+
+class QFont;
 class QWidget;
 
 namespace platform {
@@ -45,6 +49,14 @@ std::optional<std::string> ChooseOpenFile(const FileChoice& choice, QWidget* par
 std::optional<std::string> ChooseSaveFile(const FileChoice& choice, QWidget* parent = nullptr);
 std::optional<std::string> ChooseFolder(std::string_view caption, const std::string& initialPath,
                                         QWidget* parent = nullptr);
+
+// The system's font chooser for screen fonts, offering underline and strike-out with the font
+// and starting from initial. The chosen font, its height as a character height in pixels and
+// its face under the name initial gives it when that is the face chosen; nullopt when the user
+// cancelled.
+std::optional<LogicalFont> ChooseFont(const LogicalFont& initial, QWidget* parent = nullptr);
+// The font the font chooser shows for a font of the program (its size in points).
+QFont FontChooserFontOf(const LogicalFont& font);
 
 // The filter as the Qt choosers take it: "Report files (*.txt *.TXT)", entries joined by ";;".
 std::string QtFilterOf(const std::vector<FileFilter>& filters);

@@ -147,6 +147,55 @@ TEST_F(ClassFile, LoadKeepsValuesOfMissingKeysAndAFailedOpenChangesNothing) {
 
     EXPECT_EQ(room.Load(Path("class999.dxm")), platform::kErrorFileNotFound);
     EXPECT_EQ(room.m_password, "new");
+    WriteFile(Path("class101.dxm"), "");
+    EXPECT_EQ(room.Load(Path("class101.dxm")), -1) << "an empty class file is unusable";
+    EXPECT_EQ(room.m_password, "new");
+}
+
+struct ClassNameCase {
+    const char* fileName;
+    const char* folder;  // "" when the name cannot name a class folder
+};
+const ClassNameCase kClassNames[] = {
+    {"class100.dxm", "class100"},
+    {"CLASS7.DXM", "CLASS7"},
+    {"Room 5.Dxm", "Room 5"},
+    {"a.b.dxm", "a.b"},
+    {"general2.dxm", "general2"},
+    {".dxm", ""},
+    {"..dxm", ""},
+    {"...dxm", ""},
+    {"GENERAL.dxm", ""},
+    {"general.DXM", ""},
+    {"Checks.dxm", ""},
+    {"TESTS.dxm", ""},
+    {"dmoxmgmt.dxm", ""},
+    {"a/b.dxm", ""},
+    {"a\\b.dxm", ""},
+    {"tab\there.dxm", ""},
+    {"line\nend.dxm", ""},
+    {"class100.txt", ""},
+    {"dxm", ""},
+    {"", ""},
+};
+
+TEST_F(ClassFile, OnlyAPlainNameOfItsOwnNamesAClassFolder) {
+    for (const ClassNameCase& c : kClassNames) {
+        EXPECT_EQ(IsUsableClassFileName(c.fileName), *c.folder != 0) << c.fileName;
+        EXPECT_EQ(ClassFolderName(c.fileName), c.folder) << c.fileName;
+    }
+    EXPECT_FALSE(IsUsableClassFileName(std::string("a\x7F.dxm")));
+}
+
+TEST_F(ClassFile, TheGeneralRecordsAreKnownByHowTheyWereChosen) {
+    CRoomDoc room;
+    room.m_name = "General";
+    EXPECT_FALSE(room.m_isGeneral) << "a class named General is a class";
+    room.UseAsGeneral();
+    EXPECT_EQ(room.m_name, "GENERAL");
+    EXPECT_TRUE(room.m_isGeneral);
+    room.Reset();
+    EXPECT_FALSE(room.m_isGeneral);
 }
 
 TEST_F(ClassFile, ResetEmptiesTheClassAndItsReportData) {

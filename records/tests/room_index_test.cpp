@@ -119,6 +119,29 @@ TEST_F(ClassList, AClassFileThatCannotBeReadIsReportedAndSkipped) {
     EXPECT_TRUE(m_services.reported.empty()) << "the display list never reports";
 }
 
+TEST_F(ClassList, AFileWhoseNameNamesNoClassFolderIsNeverReadAndListedAsUnusable) {
+    AddClass("class100.dxm", "Room");
+    AddClass("GENERAL.dxm", "Trap");
+    AddClass("Tests.DXM", "Trap");
+    AddClass("new\nline.dxm", "Trap");
+    EXPECT_EQ(m_index.BuildForDisplay(m_folder.Path(), false), 4);
+    EXPECT_EQ(DisplayNames(),
+              (Names{" Unusable file  [GENERAL.dxm]", " Unusable file  [new\nline.dxm]",
+                     " Unusable file  [Tests.DXM]", "Room"}));
+    EXPECT_EQ(m_index.FindRoomName("Trap"), -1) << "their names were never read";
+
+    EXPECT_EQ(m_index.Build(m_folder.Path(), false), 1);
+    EXPECT_EQ(DisplayNames(), (Names{"Room"}));
+    EXPECT_EQ(m_services.reported, (Names{"GENERAL.dxm -1", "Tests.DXM -1", "new\nline.dxm -1"}));
+}
+
+TEST_F(ClassList, AnEmptyClassFileIsListedAsUnusable) {
+    AddClass("class100.dxm", "Room");
+    WriteFile(m_folder / "class101.dxm", "");
+    EXPECT_EQ(m_index.BuildForDisplay(m_folder.Path(), false), 2);
+    EXPECT_EQ(DisplayNames(), (Names{" Unusable file  [class101.dxm]", "Room"}));
+}
+
 TEST_F(ClassList, AClassWithoutANameDoesNotShowTheNameReadBeforeIt) {
     AddClass("class100.dxm", "Named");
     WriteFile(m_folder / "class101.dxm", "<BEGIN>\r\n<PASSWORD>x\r\n<END>\r\n");

@@ -7,6 +7,7 @@
 
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/modal.h"
+#include "resources/dialogs/template_parts.h"
 #include "resources/ids/controls.h"
 #include "resources/ids/dialogs.h"
 
@@ -28,22 +29,6 @@ constexpr int kIdCancel = platform::kIdCancel;
 
 // The student's dialogs show their controls in the program's 19-pixel display font, so the
 // layouts leave that font room: texts are tall enough for their lines, buttons for the font.
-
-// One table of controls made of parts that several dialogs share.
-template <size_t... N>
-constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
-    std::array<ControlTemplate, (N + ...)> all{};
-    size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)),
-      at += N),
-     ...);
-    return all;
-}
-
-template <typename... Controls>
-constexpr auto Part(const Controls&... controls) {
-    return std::array<ControlTemplate, sizeof...(Controls)>{controls...};
-}
 
 // The wizard pages and the dialogs of their size (317 x 162 units): the prompt at the top,
 // the buttons in one row at the bottom, Speak apart on the left.

@@ -77,6 +77,17 @@ constexpr ControlTemplate kSkinTone[] = {
     {ControlKind::kPushButton, kIdcSpeak, "Speak", 134, 170, 50, 16},
 };
 
+// Change Voice: the prompt, the sorted voice list below it (scrolling when it is longer) and the
+// buttons in one row.
+constexpr ControlTemplate kChangeVoice[] = {
+    {ControlKind::kStatic, kIdcText1, "Choose a voice.", 12, 8, 172, 14},
+    {ControlKind::kListBox, kIdcVoiceList, "", 12, 26, 172, 92,
+     platform::kStyleSorted | platform::kStyleNotify},
+    {ControlKind::kDefPushButton, platform::kIdOk, "OK", 12, 125, 50, 16},
+    {ControlKind::kPushButton, platform::kIdCancel, "Cancel", 73, 125, 50, 16},
+    {ControlKind::kPushButton, kIdcSpeak, "Speak", 134, 125, 50, 16},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {kIddMessageOk, "", kFace, 8, 300, 170, 0, kMessageOk},
     {kIddMessageOkCancel, "", kFace, 8, 300, 170, 0, kMessageOkCancel},
@@ -89,6 +100,8 @@ constexpr DialogTemplate kTemplates[] = {
     {kIddAbout, "", kFace, 8, 260, 172, 0, kAbout},
     {kIddSkinTone, "Change Skin Tone", kFace, 10, 196, 196,
      platform::kDialogCaption | platform::kDialogSystemMenu, kSkinTone},
+    {kIddChangeVoice, "Change Voice", kFace, 10, 196, 147,
+     platform::kDialogCaption | platform::kDialogSystemMenu, kChangeVoice},
 };
 
 }  // namespace

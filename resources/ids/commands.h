@@ -24,8 +24,10 @@ inline constexpr int kCmdIntroductionMovie = 32843;
 inline constexpr int kCmdPostureMovie = 32844;
 inline constexpr int kCmdPostureVrMovie = 32845;
 inline constexpr int kCmdFingersMovie = 32846;
+inline constexpr int kCmdHelpByRole = 32847;  // F1 and Shift+F1
 inline constexpr int kCmdUsingDravimox = 32848;
 inline constexpr int kCmdMoreInformation = 32849;
+inline constexpr int kCmdAboutManagement = 32850;
 inline constexpr int kCmdFileOpen = 57601;
 inline constexpr int kCmdEditCopy = 57634;
 inline constexpr int kCmdEditCut = 57635;
@@ -106,6 +108,12 @@ inline constexpr int kScrollThumbTrack = 5;
 inline constexpr int kScrollTop = 6;
 inline constexpr int kScrollBottom = 7;
 
+// The options window: a page chosen in its list (the page index as the high word), its Done
+// button, and the management commands that open it.
+inline constexpr int kCmdOptionPage = 32782;
+inline constexpr int kCmdCloseOptionsWindow = 32785;
+inline constexpr int kCmdGeneralOptions = 32865;
+inline constexpr int kCmdClassOptions = 32886;
 // The report commands beside Print, Print Preview and Page Setup: the printing font, the
 // text exports the management screens ask for, and printing without the print dialog.
 inline constexpr int kCmdFilePrintingFont = 32807;
@@ -113,3 +121,38 @@ inline constexpr int kCmdSaveStudentReport = 32901;
 inline constexpr int kCmdPrintStudentReport = 32902;
 inline constexpr int kCmdSaveClassReport = 32903;
 inline constexpr int kCmdFilePrintDirect = 57608;
+// The management menus (28632 to 28638) and the management screens' buttons.
+inline constexpr int kCmdWinNtSound = 32795;
+inline constexpr int kCmdGeneralManagement = 32854;
+inline constexpr int kCmdClassManagement = 32855;
+inline constexpr int kCmdExitManagement = 32856;
+inline constexpr int kCmdExitGeneralManagement = 32857;
+inline constexpr int kCmdManagerName = 32858;
+inline constexpr int kCmdManagerPassword = 32859;
+inline constexpr int kCmdSetAccessKey = 32860;
+inline constexpr int kCmdShowManagementDirectory = 32861;
+inline constexpr int kCmdCreateManagementDirectory = 32862;
+inline constexpr int kCmdChooseManagementDirectory = 32863;
+inline constexpr int kCmdUpdateLocalDirectory = 32864;
+inline constexpr int kCmdEnrolmentControl = 32866;
+inline constexpr int kCmdSkillChecks = 32868;
+inline constexpr int kCmdTypingTests = 32869;
+inline constexpr int kCmdGetClassPassword = 32870;
+inline constexpr int kCmdDeleteClass = 32871;
+inline constexpr int kCmdGetStudentPassword = 32872;
+inline constexpr int kCmdViewStudentReport = 32873;
+inline constexpr int kCmdDeleteStudentRecord = 32874;
+inline constexpr int kCmdNewClass = 32875;
+inline constexpr int kCmdOpenClass = 32876;
+inline constexpr int kCmdExitClassManagement = 32877;
+inline constexpr int kCmdCloseClass = 32878;
+inline constexpr int kCmdClassName = 32879;
+inline constexpr int kCmdClassPassword = 32881;
+inline constexpr int kCmdClassSkillChecks = 32887;
+inline constexpr int kCmdClassTypingTests = 32888;
+inline constexpr int kCmdClassReports = 32889;
+inline constexpr int kCmdLogFileErrors = 32890;
+inline constexpr int kCmdShowFilenames = 32891;
+inline constexpr int kCmdGeneralRecords = 32894;
+inline constexpr int kCmdClassManagementGeneral = 32895;
+inline constexpr int kCmdSetHelpViewer = 32896;

@@ -8,6 +8,23 @@ inline constexpr int kIdcText2 = 25002;
 // Buttons of the Go back / Exit choice.
 inline constexpr int kIdcGoBack = 25016;
 inline constexpr int kIdcExit = 25190;
+// The management directory dialogs: the path, the copy or merge check box and Change
+// Directory.
+inline constexpr int kIdcDirectoryPath = 25010;
+inline constexpr int kIdcDirectoryCopy = 26035;
+inline constexpr int kIdcChangeDirectory = 26036;
+// The file option dialogs and the index updates: radio groups and check boxes.
+inline constexpr int kIdcChoiceFirst = 25060;  // "Off", "Don't display", "Don't make available"
+inline constexpr int kIdcChoiceSecond = 25061;
+inline constexpr int kIdcEnrolmentOpenAll = 25134;
+inline constexpr int kIdcEnrolmentOpenClasses = 25135;
+inline constexpr int kIdcEnrolmentClosed = 25136;
+inline constexpr int kIdcClassManagerControl = 25021;
+inline constexpr int kIdcSoundsOff = 25022;
+inline constexpr int kIdcFullFilenames = 25070;
+inline constexpr int kIdcShortFilenames = 25071;
+inline constexpr int kIdcListByFilename = 25072;
+inline constexpr int kIdcListByUserName = 25073;
 // The About card's two picture buttons and the splash's program icon.
 inline constexpr int kIdcAboutPictureLeft = 25000;
 inline constexpr int kIdcAboutPictureRight = 24999;
@@ -58,12 +75,29 @@ inline constexpr int kIdcModuleTypingForum = 26015;
 // The Change Skin Tone dialog: the tone scroll bar, its preview and the Speak button.
 inline constexpr int kIdcToneScroll = 25037;
 inline constexpr int kIdcTonePreview = 25038;
+// The Change Voice dialog's voice list.
+inline constexpr int kIdcVoiceList = 25096;
 // The typing box of typing tests, Free Typing and skill checks.
 inline constexpr int kIdcTypingBox = 26241;
 // The typing controls of the typing tests, Free Typing and skill checks and their reports.
 inline constexpr int kIdcDisplay = 26240;  // the passage display, or a chart or overlay
 inline constexpr int kIdcTimeBar = 26242;
 inline constexpr int kIdcReportTextBox = 26245;  // a report page's passage or reviewed text
+// Controls shared by the instruction screens: the buttons, the container panel, the texts
+// from 26206, a picture, the two title pictures (the first shown while a screen appears, the
+// second for good), the lines and cells from 26227 and the menu items from 26260.
+inline constexpr int kIdcInstrMoreInfo = 26200;
+inline constexpr int kIdcInstrMovie = 26201;
+inline constexpr int kIdcInstrBack = 26202;
+inline constexpr int kIdcInstrNext = 26203;
+inline constexpr int kIdcInstrTips = 26204;
+inline constexpr int kIdcInstrPanel = 26205;
+inline constexpr int kIdcInstrText = 26206;
+inline constexpr int kIdcInstrPicture = 26218;
+inline constexpr int kIdcInstrTitleFirst = 26222;
+inline constexpr int kIdcInstrTitle = 26223;
+inline constexpr int kIdcInstrLine = 26227;
+inline constexpr int kIdcInstrItem = 26260;
 
 // The report choice dialogs: the boxes of the seven report sections, the level summary's
 // button, the first of the thirteen level boxes, and the class reports' output buttons.
@@ -106,3 +140,35 @@ inline constexpr int kIdcSetLevelForum = 25147;
 inline constexpr int kIdcLockName = 25144;
 inline constexpr int kIdcLockPassword = 25146;
 inline constexpr int kIdcLockLevel = 25148;
+// The management screens: the container, texts, the movie and i-buttons, the class list and
+// its buttons, the check pictures of General Management with their frame and "..." buttons.
+inline constexpr int kIdcManageContainer = 26205;
+inline constexpr int kIdcManageText1 = 26206;
+inline constexpr int kIdcManageText2 = 26207;
+inline constexpr int kIdcManageText3 = 26208;
+inline constexpr int kIdcManageText4 = 26209;
+inline constexpr int kIdcManageMovie = 26201;
+inline constexpr int kIdcManageInfo = 26204;
+inline constexpr int kIdcClassList = 26027;
+inline constexpr int kIdcNewClass = 26028;
+inline constexpr int kIdcOpenClass = 26030;
+inline constexpr int kIdcManagementButton = 26031;
+inline constexpr int kIdcFrameBarTop = 26227;
+inline constexpr int kIdcFrameBarLeft = 26228;
+inline constexpr int kIdcFrameBarBottom = 26229;
+inline constexpr int kIdcFrameBarRight = 26230;
+inline constexpr int kIdcShowNamesOff = 26238;
+inline constexpr int kIdcShowNamesOn = 26239;
+inline constexpr int kIdcLogErrorsOff = 26249;
+inline constexpr int kIdcLogErrorsOn = 26250;
+inline constexpr int kIdcShowNamesMore = 26260;
+inline constexpr int kIdcLogErrorsMore = 26261;
+// Dialogs of the manager and the classes: the access key shown, its letter and modifiers,
+// Change, and the lists of classes and records.
+inline constexpr int kIdcAccessKeyText = 25006;
+inline constexpr int kIdcAccessKeyLetter = 25010;
+inline constexpr int kIdcShiftCtrl = 25074;
+inline constexpr int kIdcShiftCtrlAlt = 25075;
+inline constexpr int kIdcCtrlAlt = 25076;
+inline constexpr int kIdcChangeAccessKey = 26034;
+inline constexpr int kIdcNameList = 26045;

@@ -23,6 +23,44 @@ inline constexpr int kIdsLevelNameOwn = 5870;
 inline constexpr int kIdsWrongPassword = 7108;
 inline constexpr int kIdsPasswordMismatch = 7109;
 
+// The management directory, its copy and merge, the file options and the index update.
+inline constexpr int kIdsLocalSetupsQuestion = 7105;
+inline constexpr int kIdsDismissDirectoryQuestion = 7106;
+inline constexpr int kIdsIsCurrentDirectory = 7125;
+inline constexpr int kIdsHoldsDirectory = 7126;
+inline constexpr int kIdsNotADirectory = 7127;
+inline constexpr int kIdsNoRemoteDirectory = 7128;
+inline constexpr int kIdsLocalSetupsFailed = 7129;
+inline constexpr int kIdsLocalSetupsUpdated = 7130;
+inline constexpr int kIdsInsideDirectory = 7139;
+inline constexpr int kIdsIndexNotUpdated = 7141;
+// Texts of the directory commands that have no number of their own.
+inline constexpr int kIdsCreateNetworkNote = 2600;
+inline constexpr int kIdsChooseNetworkNote = 2601;
+inline constexpr int kIdsCreateFolderTitle = 2602;
+inline constexpr int kIdsChooseFolderTitle = 2603;
+inline constexpr int kIdsCreateWithRecords = 2604;
+inline constexpr int kIdsCreateWithoutRecords = 2605;
+inline constexpr int kIdsCreateFailed = 2606;
+inline constexpr int kIdsCreated = 2607;
+inline constexpr int kIdsNoDirectoryChosen = 2608;
+inline constexpr int kIdsChangeWithMerge = 2609;
+inline constexpr int kIdsChangeWithoutMerge = 2610;
+inline constexpr int kIdsMergeFailed = 2611;
+inline constexpr int kIdsMergeDuplicates = 2612;
+inline constexpr int kIdsChangedWithMerge = 2613;
+inline constexpr int kIdsChangedWithoutMerge = 2614;
+inline constexpr int kIdsMergeQuestion = 2615;
+inline constexpr int kIdsNoMergeQuestion = 2616;
+inline constexpr int kIdsUpdatingManagementFiles = 2620;
+inline constexpr int kIdsUpdatingSkillChecks = 2621;
+inline constexpr int kIdsUpdatingTypingTests = 2622;
+inline constexpr int kIdsUpdatingClasses = 2623;
+inline constexpr int kIdsUpdatingAllSkillIndexes = 2624;
+inline constexpr int kIdsUpdatingAllTestIndexes = 2625;
+inline constexpr int kIdsUpdatingIndexes = 2626;
+inline constexpr int kIdsLogFileErrorsText = 2630;
+
 // Speech facade messages.
 inline constexpr int kIdsSpeechNotAvailable = 7103;
 inline constexpr int kIdsSpeechEngineTooOld = 7153;
@@ -198,6 +236,56 @@ inline constexpr int kIdsShiftLeftHandCapitals = 6125;
 inline constexpr int kIdsPracticeWordsIntro = 6140;
 inline constexpr int kIdsMorePracticeNecessary = 7304;
 
+// Lessons: the lesson menu and the step choice.
+inline constexpr int kIdsChooseAStep = 2212;
+inline constexpr int kIdsLessonCaption = 6094;
+inline constexpr int kIdsLessonsCaption = 6095;
+inline constexpr int kIdsLessonSelected = 6109;
+
+// Lessons: captions, the get-ready and stretch-break pages and the warm-up question.
+inline constexpr int kIdsLessonStepCaption = 6097;
+inline constexpr int kIdsLessonGetReadyCaption = 6628;
+inline constexpr int kIdsLearnShiftCaption = 6229;
+inline constexpr int kIdsMorePracticeCaption = 6227;
+inline constexpr int kIdsStretchBreak = 6805;
+inline constexpr int kIdsReadyForNumbers = 6084;
+inline constexpr int kIdsReadyForWords = 6091;
+inline constexpr int kIdsWarmUpQuestion = 6115;
+inline constexpr int kIdsWarmUpLearnedLetters = 6116;
+
+// Lessons: the key drills.
+inline constexpr int kIdsKeyStruckWith = 6128;
+inline constexpr int kIdsNewKeyStruckWith = 6129;
+inline constexpr int kIdsTypeKeyAndSpace = 6132;
+inline constexpr int kIdsUseInAChain = 6134;
+inline constexpr int kIdsTypeTheChain = 6136;
+inline constexpr int kIdsKeyboardEachChain = 6137;
+inline constexpr int kIdsSameHandPairs = 6138;
+inline constexpr int kIdsPutNumbersTogether = 6139;
+inline constexpr int kIdsOneHandPairs = 6092;
+inline constexpr int kIdsTypePairToGoOn = 6093;
+inline constexpr int kIdsStrikeKeyToGoOn = 6225;
+inline constexpr int kIdsPracticeWithHomeKey = 6226;
+
+// Lessons: the ends of steps and lessons, and the remedial drills.
+inline constexpr int kIdsSpaceOrMoreSentences = 6085;
+inline constexpr int kIdsFinishedStep = 6086;
+inline constexpr int kIdsSpaceOrMoreWords = 6087;
+inline constexpr int kIdsExtraPracticeDone = 6088;
+inline constexpr int kIdsSpaceOrMoreChains = 6089;
+inline constexpr int kIdsFinishedKeyStep = 6090;
+inline constexpr int kIdsImproveChains = 6145;
+inline constexpr int kIdsFinishedLesson = 6148;
+inline constexpr int kIdsSpaceOrMoreNumbers = 6232;
+inline constexpr int kIdsDifficultiesWithChains = 6233;
+
+// Lessons: the practice sentences.
+inline constexpr int kIdsKeyboardSentences = 6142;
+inline constexpr int kIdsContinueSentences = 6231;
+
+// Tip of the tips button of the instruction screens (the Back and Next tips are below).
+inline constexpr int kIdsTipsButtonTip = 7021;  // the text of kIdsTipsTip
+
 // Skill-check advice: first paragraph, second paragraph, spacing reminders.
 inline constexpr int kIdsAdvicePerfect = 6516;
 inline constexpr int kIdsAdviceFewErrors = 6517;
@@ -256,6 +344,80 @@ inline constexpr int kIdsChartPassAccuracy = 6625;
 inline constexpr int kIdsChartPassSpeed = 6626;
 inline constexpr int kIdsChartPassesShaded = 6627;
 
+// Riziza Duvov: the choice screens (lengths and timings, passage choice, get ready).
+inline constexpr int kIdsLengthOneParagraph = 6495;  // 6495-6497: one to three paragraphs
+inline constexpr int kIdsOrTimed = 6498;
+inline constexpr int kIdsLengthEntirePassage = 6501;
+inline constexpr int kIdsUseShiftFromNow = 6503;
+inline constexpr int kIdsLengthEntireText = 6617;
+inline constexpr int kIdsMinuteSuffix = 6618;
+inline constexpr int kIdsMinutesSuffix = 6619;
+inline constexpr int kIdsChosenTypingTest = 6647;
+inline constexpr int kIdsChosenTypingTestSpoken = 6648;
+inline constexpr int kIdsTypingTest = 6661;
+inline constexpr int kIdsCaptionChooseTypingTest = 6671;
+inline constexpr int kIdsCaptionTestLength = 6672;
+inline constexpr int kIdsCaptionFreeTypingLength = 6673;
+inline constexpr int kIdsCaptionTestReport = 6674;
+inline constexpr int kIdsCaptionFreeTypingReport = 6675;
+inline constexpr int kIdsOnWithTypingTest = 6676;
+inline constexpr int kIdsOnWithFreeTyping = 6677;
+inline constexpr int kIdsFreeTyping = 6678;
+inline constexpr int kIdsNoTypingTests = 6680;
+inline constexpr int kIdsForumIntroSpoken = 6698;
+inline constexpr int kIdsTypingTestLabel = 6699;
+inline constexpr int kIdsForumIntro = 6700;
+inline constexpr int kIdsChooseTestsOrFreeTyping = 6701;
+inline constexpr int kIdsChooseTypingTest = 6703;
+inline constexpr int kIdsHowMuchFreeTyping = 6705;
+inline constexpr int kIdsChooseLength = 6706;
+inline constexpr int kIdsForumCaption = 6740;
+inline constexpr int kIdsGetReadyCaption = 6741;
+inline constexpr int kIdsIsCurrentlySelected = 6742;
+inline constexpr int kIdsChartSpeakHint = 6743;
+inline constexpr int kIdsMoreInfoTip = 6744;
+inline constexpr int kIdsTimingItemFirst = 6745;  // 6745-6749: "1" to "5"
+inline constexpr int kIdsGetReady = 6800;
+inline constexpr int kIdsHandsOverHomeRow = 6801;
+inline constexpr int kIdsCheckPosture = 6802;
+inline constexpr int kIdsCapsLockOff = 6803;
+inline constexpr int kIdsStrikeSpaceBar = 6806;
+// Riziza Duvov: the typing-test and Free Typing screens and their messages.
+inline constexpr int kIdsStrikeEndOrHome = 6607;
+inline constexpr int kIdsStrikeEndOrHomeIfFinished = 6649;
+inline constexpr int kIdsBeginWhenReadyTest = 6730;
+inline constexpr int kIdsStrikeEndOrHomeSpoken = 6731;
+inline constexpr int kIdsBeginWhenReady = 6732;
+inline constexpr int kIdsTypedTextOffTip = 7025;
+inline constexpr int kIdsTypedTextOnTip = 7026;
+inline constexpr int kIdsAnalysisFailed = 7121;
+inline constexpr int kIdsTimeIsUp = 7132;
+inline constexpr int kIdsTestStoppedByEnd = 7133;
+inline constexpr int kIdsTypingStoppedByEnd = 7134;
+inline constexpr int kIdsAccuracyBelow80 = 7137;
+inline constexpr int kIdsClockNotReliable = 7311;
+// Riziza Duvov: the report pages and the buttons' tips.
+inline constexpr int kIdsWrongKeys = 6511;  // 6511-6514: wrong, missed, extra, total
+inline constexpr int kIdsSpeedValue = 6609;
+inline constexpr int kIdsAccuracyValue = 6610;
+inline constexpr int kIdsTypedPerfectly = 6613;
+inline constexpr int kIdsErrorsHighlighted = 6614;
+inline constexpr int kIdsShouldHaveTyped = 6615;
+inline constexpr int kIdsWhatYouTyped = 6616;
+inline constexpr int kIdsWhatYouTypedShiftCorrected = 6633;
+inline constexpr int kIdsTestPerformance = 6634;
+inline constexpr int kIdsTestPerformanceSmall = 6635;
+inline constexpr int kIdsYourResults = 6718;
+inline constexpr int kIdsFreeTypingWords = 6719;
+inline constexpr int kIdsFreeTypingOneWord = 6727;
+inline constexpr int kIdsStartFreeTypingAgainTip = 6994;
+inline constexpr int kIdsTryTestAgainTip = 6995;
+inline constexpr int kIdsExitFreeTypingTip = 6996;
+inline constexpr int kIdsExitTypingTestTip = 6997;
+inline constexpr int kIdsBackTip = 7019;
+inline constexpr int kIdsNextTip = 7020;
+inline constexpr int kIdsTipsTip = 7021;
+inline constexpr int kIdsPrintActivityTip = 7034;
 // The report engine: the page-header text before a section's title, and the printed charts.
 inline constexpr int kIdsReportPageHeader = 6906;
 inline constexpr int kIdsChartDateItem = 2500;
@@ -380,3 +542,147 @@ inline constexpr int kIdsSaveButton = 7188;
 inline constexpr int kIdsViewTip = 7189;
 inline constexpr int kIdsPrintButtonTip = 7190;
 inline constexpr int kIdsSaveButtonTip = 7191;
+// The options window: Done's spoken text and the Speech page's availability texts.
+inline constexpr int kIdsOptionsDoneSpoken = 7063;
+inline constexpr int kIdsSpeechNotHere = 7155;
+inline constexpr int kIdsSpeechAvailableHere = 7156;
+
+// Help and movie launchers: the support pages by user role, and the launchers' messages.
+inline constexpr int kIdsHelpNotAccessible = 2280;   // the caption of their failures
+inline constexpr int kIdsBrowserFailedStart = 2281;  // then the system code
+inline constexpr int kIdsBrowserFailedEnd = 2282;
+inline constexpr int kIdsHelpViewerNotStarted = 2283;   // after the page's name
+inline constexpr int kIdsMoviePlayerNotStarted = 2284;  // after the movie's name
+inline constexpr int kIdsMovieNotPresent = 2285;
+inline constexpr int kIdsSupportPageFirst = 2290;     // + user role
+inline constexpr int kIdsSupportRefusedFirst = 2295;  // + user role
+// The management screens.
+inline constexpr int kIdsClassLogonWelcome = 5866;
+inline constexpr int kIdsManagementWelcome = 5900;
+inline constexpr int kIdsManagementCustomChecks = 5901;
+inline constexpr int kIdsManagementClassNote = 5902;
+inline constexpr int kIdsGeneralManagementButton = 5903;
+inline constexpr int kIdsClassManagementButton = 5904;
+inline constexpr int kIdsGeneralManagementWelcome = 5905;
+inline constexpr int kIdsGeneralManagementNote = 5906;
+inline constexpr int kIdsGeneralOptionsButton = 5918;
+inline constexpr int kIdsTypingTestsButton = 5919;
+inline constexpr int kIdsSkillChecksButton = 5920;
+inline constexpr int kIdsNewClassButton = 5923;
+inline constexpr int kIdsCancelButton = 5925;
+inline constexpr int kIdsGeneralRecordsButton = 5931;
+inline constexpr int kIdsClassManagementButton2 = 5932;
+inline constexpr int kIdsEllipsisButton = 5935;
+inline constexpr int kIdsModuleInfoTip = kIdsTipsTip;  // the same tip as the activity screens'
+inline constexpr int kIdsExitManagementTip = 7052;
+inline constexpr int kIdsManagementInfoTip = 7053;
+inline constexpr int kIdsManagerNameCaption = 7059;
+inline constexpr int kIdsGeneralManagementCaption = 7060;
+inline constexpr int kIdsCloseGeneralManagementTip = 7061;
+inline constexpr int kIdsGoesToGeneralManagement = 7062;
+inline constexpr int kIdsGoesToClassManagement = 7064;
+inline constexpr int kIdsModifiesGeneralOptions = 7070;
+inline constexpr int kIdsEditsTypingTests = 7071;
+inline constexpr int kIdsEditsSkillChecks = 7072;
+inline constexpr int kIdsGoesBackToManagement = 7082;
+inline constexpr int kIdsGoesToGeneralRecords = 7090;
+inline constexpr int kIdsGoesToClassManagement2 = 7091;
+inline constexpr int kIdsShowFilenames = 7192;
+inline constexpr int kIdsShowFilenamesTip = 7193;
+inline constexpr int kIdsLogFileErrors = 7194;
+inline constexpr int kIdsLogFileErrorsTip = 7195;
+// The manager, the access key and the saves of the management data and class files.
+inline constexpr int kIdsHideManagementQuestion = 7104;
+inline constexpr int kIdsManagerPasswordPrompt = 7107;
+inline constexpr int kIdsKeyShift = 7157;
+inline constexpr int kIdsKeyControl = 7158;
+inline constexpr int kIdsKeyAlt = 7159;
+inline constexpr int kIdsManagementNotSaved = 7316;
+inline constexpr int kIdsClassNotSaved = 7317;
+inline constexpr int kIdsClassFolderNotFound = 7319;
+// The class commands' texts that have no number of their own.
+inline constexpr int kIdsClassNameUsed = 2450;
+inline constexpr int kIdsClassAuxFilesNotSaved = 2451;
+inline constexpr int kIdsFolderLabel = 2452;
+inline constexpr int kIdsErrorLabel = 2453;
+inline constexpr int kIdsPasswordForStart = 2454;
+inline constexpr int kIdsPasswordForMiddle = 2455;
+inline constexpr int kIdsPasswordForEnd = 2456;
+inline constexpr int kIdsNoPasswordStart = 2457;
+inline constexpr int kIdsNoPasswordEnd = 2458;
+inline constexpr int kIdsDeleteClassStart = 2459;
+inline constexpr int kIdsDeleteClassEnd = 2460;
+inline constexpr int kIdsDeleteRecordStart = 2461;
+inline constexpr int kIdsDeleteRecordEnd = 2462;
+inline constexpr int kIdsClassFileNotDeleted = 2463;
+inline constexpr int kIdsSomeRecordsNotDeleted = 2464;
+inline constexpr int kIdsClassDeleted = 2465;
+inline constexpr int kIdsManagerCaptionStart = 2466;
+inline constexpr int kIdsManagerSpokenStart = 2467;
+inline constexpr int kIdsClassCaptionStart = 2468;
+inline constexpr int kIdsClassSpokenStart = 2469;
+// Posture screens.
+inline constexpr int kIdsPostureIntroduction = 6001;
+inline constexpr int kIdsPostureMovieNote = 6002;
+inline constexpr int kIdsPostureMovieCaption = 6003;
+inline constexpr int kIdsPostureMovieTip = 6004;
+inline constexpr int kIdsNotGoodPosture = 6005;
+inline constexpr int kIdsSeeGoodPosture = 6006;
+inline constexpr int kIdsGoodPosture = 6007;
+inline constexpr int kIdsLearnPosition = 6008;
+inline constexpr int kIdsPostureVrNote = 6009;
+inline constexpr int kIdsPostureFactFirst = 6010;  // nine facts, 6010 to 6018
+inline constexpr int kIdsPreviousFactTip = 6019;
+inline constexpr int kIdsPuzzleNote = 6020;
+inline constexpr int kIdsNextFactTip = 6021;
+inline constexpr int kIdsPuzzleLabelFirst = 6022;  // eight labels, 6022 to 6029
+inline constexpr int kIdsPostureDone = 6030;
+inline constexpr int kIdsPostureVrMovie = 6031;
+inline constexpr int kIdsEscapesToModuleMenu = 6032;
+inline constexpr int kIdsPostureVrNoteSpoken = 6033;
+inline constexpr int kIdsPostureInfoTip = 6034;
+inline constexpr int kIdsPostureCaption = 6041;
+inline constexpr int kIdsPostureVrCaption = 6042;
+inline constexpr int kIdsPosturePuzzleCaption = 6043;
+// Finger screens.
+inline constexpr int kIdsFingersMovieCaption = 6035;
+inline constexpr int kIdsFingersMovieTip = 6036;
+inline constexpr int kIdsFingersInfoTip = 6038;
+inline constexpr int kIdsReadAloudTip = 6040;
+inline constexpr int kIdsFingersCaption = 6044;
+inline constexpr int kIdsFingerNamesCaption = 6045;
+inline constexpr int kIdsPlaceLeftHand = 6046;
+inline constexpr int kIdsPlaceRightHand = 6047;
+inline constexpr int kIdsPracticeSuffix = 6049;
+inline constexpr int kIdsFingersIntroduction = 6050;
+inline constexpr int kIdsFingersMovieNote = 6051;
+inline constexpr int kIdsFingersSummaryCaption = 6052;
+inline constexpr int kIdsWatchTypist = 6053;
+inline constexpr int kIdsNotice = 6054;
+inline constexpr int kIdsTypistNoteFirst = 6055;  // four notes, 6055 to 6058
+inline constexpr int kIdsLearnFingerNames = 6059;
+inline constexpr int kIdsPlaceLeftHandShown = 6060;
+inline constexpr int kIdsStrikeWithPointer = 6061;
+inline constexpr int kIdsPointerFingerName = 6062;
+inline constexpr int kIdsThumbLabel = 6063;
+inline constexpr int kIdsStrikeAgain = 6064;
+inline constexpr int kIdsOtherFingerNames = 6065;
+inline constexpr int kIdsStrikeAgainForNames = 6066;
+inline constexpr int kIdsLeftFingersCalled = 6067;
+inline constexpr int kIdsStrikeKeyWithFinger = 6068;
+inline constexpr int kIdsPlaceRightHandShown = 6069;
+inline constexpr int kIdsThumbName = 6070;
+inline constexpr int kIdsStrikeSpaceWithThumb = 6071;
+inline constexpr int kIdsHomeRowPosition = 6072;
+inline constexpr int kIdsPracticeFingerNames = 6073;
+inline constexpr int kIdsReadyForLessons = 6074;
+inline constexpr int kIdsSemicolonName = 6075;
+inline constexpr int kIdsThumbSpoken = 6076;
+inline constexpr int kIdsTypistMovie = 6077;
+inline constexpr int kIdsLetterASpoken = 6078;
+inline constexpr int kIdsMorePracticeRequired = 6079;
+inline constexpr int kIdsStrikeEnterWhenKnown = 6080;
+inline constexpr int kIdsKeepFingerAnchored = 6081;
+// Tips of the instruction screens' buttons and labels, shared with the other screens.
+inline constexpr int kIdsInstructionTipsTip = kIdsTipsTip;
+inline constexpr int kIdsInstructionLabelTip = kIdsRightClickReads;

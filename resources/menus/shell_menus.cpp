@@ -45,7 +45,7 @@ constexpr auto kStartupMenu = JoinMenu(
 constexpr platform::MenuResource kMenus[] = {{kMenuStartup, kStartupMenu}};
 
 // The program's accelerator keys (table 28630): the speech and record commands of the main
-// view, and Print Report.
+// view, Print Report and the help page of the user's role.
 constexpr platform::Accelerator kAccelerators[] = {
     {Qt::Key_T, platform::kAccelCtrl, kCmdSpeak},
     {Qt::Key_T, platform::kAccelCtrl | platform::kAccelShift, kCmdToggleAutoSpeech},
@@ -63,6 +63,9 @@ constexpr platform::Accelerator kAccelerators[] = {
     {Qt::Key_5, platform::kAccelCtrl, kCmdGoToTypingForum},
     // Print Report.
     {Qt::Key_P, platform::kAccelCtrl, kCmdPrintReport},
+    // The help page of the user's role.
+    {Qt::Key_F1, 0, kCmdHelpByRole},
+    {Qt::Key_F1, platform::kAccelShift, kCmdHelpByRole},
 };
 constexpr platform::AcceleratorTable kAcceleratorTable{kMenuStartup, kAccelerators};
 

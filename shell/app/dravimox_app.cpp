@@ -24,6 +24,7 @@
 #include "resources/menus/shell_menus.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_view.h"
+#include "shell/app/help_launcher.h"
 #include "shell/app/log_facts.h"
 #include "shell/app/main_frame.h"
 #include "shell/app/starter_library.h"
@@ -33,6 +34,7 @@
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/notice_dialogs.h"
 #include "shell/dialogs/program_art.h"
+#include "shell/dialogs/voice_dialogs.h"
 #include "shell/elements/element_support.h"
 #include "shell/keyboard/panel_kbd.h"
 #include "shell/speech/speaker.h"
@@ -119,6 +121,8 @@ CDravimoxApp::CDravimoxApp(std::vector<std::string> arguments, platform::MediaBa
     records::InstallRecordPrompts(m_recordPrompts.get());
     SetDisplayFontSettings(&m_optionSettings);
     SetSpeechMessageHandler([](int stringId) { ShowMessage(stringId, kMessageOk); });
+    InstallVoiceDialogs();
+    InstallScreenLaunchers(true);
     InstallLogFacts();
     InstallRecordServices();
     platform::InstallKeyStateTable();
@@ -134,6 +138,8 @@ CDravimoxApp::~CDravimoxApp() {
     records::SetIndexServices({});
     SetCurrentClassLookup(nullptr);
     SetSpeechMessageHandler(nullptr);
+    SetVoiceDialogs({});
+    InstallScreenLaunchers(false);
     m_document.reset();
     records::InstallRecordPrompts(nullptr);
     records::InstallRecordsUi(nullptr);
@@ -150,7 +156,7 @@ void CDravimoxApp::InstallRecordServices() {
     });
     SetCurrentClassLookup([] {
         const records::CRoomDoc& room = records::CurrentClass();
-        return CurrentClassNames{room.m_name, room.m_fileName};
+        return CurrentClassNames{room.m_name, room.m_fileName, room.m_isGeneral};
     });
 }
 
@@ -415,13 +421,20 @@ bool CDravimoxApp::CreateFrame() {
     m_frame = std::make_unique<CMainFrameSDI>();
     m_frame->Create();
     m_frame->BindCommand(kCmdAppAbout, [this](const platform::Command&) { OnAppAbout(); });
-    m_frame->SetCloseCheck([this] { return !m_document || m_document->SaveModified(); });
+    m_frame->SetCloseCheck([this] {
+        // The options window's Done saves first; it stays open while its page cannot be left.
+        CDravimoxView* view = m_frame->View();
+        if (view && !view->CloseOptionsWindow()) return false;
+        return !m_document || m_document->SaveModified();
+    });
     SetDialogOwnerWindow(m_frame.get());
     m_frame->View()->OnInitialUpdate();
     return true;
 }
 
 int CDravimoxApp::ExitInstance() {
+    // An options window still open is closed as Done closes it, before its screen goes.
+    if (m_frame && m_frame->View()) m_frame->View()->CloseOptionsWindow(true);
     SetDialogOwnerWindow(nullptr);
     m_frame.reset();
     m_document.reset();

@@ -60,6 +60,12 @@ class CDravimoxApp {
     // Help > About Dravimox...
     void OnAppAbout();
 
+    // A help page by its file name ("IGeneral.htm"), in the help viewer or the default
+    // browser; a movie by its file name ("General.mov"), in the movie player. Nothing waits
+    // for the programs; a failure is reported in a message.
+    static void OpenHelpPage(const std::string& page);
+    static void PlayMovieFile(const std::string& movie);
+
     CMainFrameSDI* MainFrame() const { return m_frame.get(); }
     // The open student record: the one named on the command line, else a new empty one.
     records::CDravimoxDoc* Document() const { return m_document.get(); }

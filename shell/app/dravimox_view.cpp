@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 #include <vector>
 
 #include "instruction/state/activity_state.h"
@@ -23,6 +24,7 @@
 #include "resources/pictures/pictures.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_app.h"
+#include "shell/app/help_launcher.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/dialogs/program_art.h"
@@ -45,7 +47,6 @@ namespace {
 
 constexpr int kOffSight = 1000;
 constexpr QSize kDesktopSize(808, 620);
-constexpr const char* kGeneralClass = "GENERAL";
 
 // The module panel's place in the view.
 constexpr QRect kModulePanelSmall(QPoint(7, 33), QPoint(52, 336));
@@ -53,6 +54,11 @@ constexpr QRect kModulePanelLarge(QPoint(18, 47), QPoint(79, 427));
 
 ManagementAccessHandlers& AccessHandlers() {
     static ManagementAccessHandlers handlers;
+    return handlers;
+}
+
+OptionsWindowHandlers& OptionsHandlers() {
+    static OptionsWindowHandlers handlers;
     return handlers;
 }
 
@@ -100,6 +106,10 @@ void SetManagementAccessHandlers(ManagementAccessHandlers handlers) {
     AccessHandlers() = std::move(handlers);
 }
 
+void SetOptionsWindowHandlers(OptionsWindowHandlers handlers) {
+    OptionsHandlers() = std::move(handlers);
+}
+
 void AddViewCommandInstaller(ViewCommandInstaller installer) {
     if (installer) CommandInstallers().push_back(std::move(installer));
 }
@@ -140,8 +150,31 @@ void CDravimoxView::Create() {
     m_modulePanel->SetPrerequisiteCheck(
         [this](int screenId) { return CheckScreenPrerequisites(screenId); });
     m_mainPanelState = kMainPanelHidden;
-    if (const platform::AcceleratorTable* keys = platform::FindAccelerators(kMenuStartup))
-        platform::InstallAccelerators(*keys, m_frame ? static_cast<QWidget*>(m_frame) : this, this);
+    InstallAcceleratorsFor(kMenuStartup);
+}
+
+void CDravimoxView::InstallAcceleratorsFor(int menuId) {
+    // The program's keys, with those of the menu's own table in their place where both name
+    // the same key.
+    std::vector<platform::Accelerator> keys;
+    const platform::AcceleratorTable* own =
+        menuId != kMenuStartup ? platform::FindAccelerators(menuId) : nullptr;
+    if (own) keys.assign(own->entries.begin(), own->entries.end());
+    if (const platform::AcceleratorTable* program = platform::FindAccelerators(kMenuStartup)) {
+        for (const platform::Accelerator& key : program->entries) {
+            const bool replaced = std::any_of(keys.begin(), keys.end(), [&](const auto& k) {
+                return k.qtKey == key.qtKey && k.modifiers == key.modifiers;
+            });
+            if (!replaced) keys.push_back(key);
+        }
+    }
+    if (keys == m_accelerators && m_acceleratorHolder) return;
+    delete m_acceleratorHolder.data();
+    m_accelerators = std::move(keys);
+    if (m_accelerators.empty()) return;
+    const platform::AcceleratorTable table{menuId, m_accelerators};
+    m_acceleratorHolder =
+        platform::InstallAccelerators(table, m_frame ? static_cast<QWidget*>(m_frame) : this, this);
 }
 
 CDravimoxView::~CDravimoxView() {
@@ -169,8 +202,12 @@ void CDravimoxView::BindCommands() {
     BindCommand(kCmdSpellWord, [this](const platform::Command&) { OnSpellWord(); });
     BindCommand(kCmdSpellWords, [this](const platform::Command&) { OnSpellWords(); });
     BindCommand(kCmdSkinTone, [this](const platform::Command&) { OnSkinTone(); });
+    BindCommand(kCmdGeneralOptions, [this](const platform::Command&) { OpenOptionsWindow(); });
+    BindCommand(kCmdClassOptions, [this](const platform::Command&) { OpenClassOptions(); });
+    BindCommand(kCmdCloseOptionsWindow, [this](const platform::Command&) { CloseOptionsWindow(); });
     BindRecordCommands();
     BindOptionCommands();
+    BindHelpCommands(*this);
 
     const auto userControl = [] {
         return records::CurrentSettings().m_values.speech[1] > 0 && IsSpeechAvailable();
@@ -202,6 +239,29 @@ records::CDravimoxDoc* CDravimoxView::GetDocument() const {
 
 void CDravimoxView::OnInitialUpdate() { CreateScreen(kScreenStartup); }
 
+// The options window -------------------------------------------------------------------------
+
+void CDravimoxView::OpenOptionsWindow() {
+    if (IsOptionsWindowOpen() || !OptionsHandlers().open || !m_currentScreen) return;
+    const OptionsWindowParts parts = OptionsHandlers().open(*this);
+    m_optionsWindow = parts.window;
+    m_optionsDone = parts.doneButton;
+}
+
+void CDravimoxView::OpenClassOptions() {
+    if (IsOptionsWindowOpen()) return;
+    records::CurrentClass().Settings().CopyTo(records::CurrentSettings());
+    OpenOptionsWindow();
+}
+
+bool CDravimoxView::CloseOptionsWindow(bool forced) {
+    if (!OptionsHandlers().close) return true;
+    if (!OptionsHandlers().close(*this, forced)) return false;
+    m_optionsWindow = nullptr;
+    m_optionsDone = nullptr;
+    return true;
+}
+
 // The screen switch ------------------------------------------------------------------------
 
 std::unique_ptr<CTVCScreen> CDravimoxView::MakeScreen(int screenId) {
@@ -228,6 +288,9 @@ bool CDravimoxView::CreateScreen(int screenId) {
             records::WriteProgramLogLine("No screen for the screen ID", std::to_string(screenId));
         return false;
     }
+    // The options window lies over the screen it was opened on: Done runs before it goes, and
+    // the screen stays while Done cannot take the values shown.
+    if (!CloseOptionsWindow()) return false;
     m_switching = true;
 
     m_previousScreen = std::move(m_currentScreen);
@@ -267,7 +330,7 @@ bool CDravimoxView::CreateScreen(int screenId) {
 void CDravimoxView::RunBeforeActions(const ScreenSwitchEntry& entry) {
     if (entry.actions & kActResetClass) {
         records::CurrentClass().Reset();
-        records::CurrentClass().m_name = kGeneralClass;
+        records::CurrentClass().UseAsGeneral();
     }
     if (entry.actions & kActSelectSavedVoice)
         m_speaker->SelectVoice(SavedVoiceMode(), SavedVoiceName());
@@ -288,7 +351,7 @@ void CDravimoxView::RunAfterActions(const ScreenSwitchEntry& entry) {
     if (entry.actions & kActSaveActive) m_toolbar.SetSavePlacement(1);
     if (entry.actions & kActManagementSettings) {
         records::CurrentSettings().CopyFrom(records::ManagementSettings());
-        records::CurrentClass().m_name = kGeneralClass;
+        records::CurrentClass().UseAsGeneral();
     }
     if (entry.actions & kActMainMenu) RunMainMenuActions();
     if (entry.actions & kActActivityPanels) {
@@ -393,6 +456,7 @@ void CDravimoxView::SetFrameMenu(int menuId) {
     if (menuId == m_frameMenuId) return;
     if (m_frame) m_frame->SetMenuResource(menuId);
     m_frameMenuId = menuId;
+    InstallAcceleratorsFor(menuId);
 }
 
 // Keys and focus ------------------------------------------------------------------------------

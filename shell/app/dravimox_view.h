@@ -6,10 +6,13 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "instruction/analysis/typing_analysis.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "shell/panels/module_toolbar.h"
 #include "shell/screens/screen_globals.h"
@@ -39,6 +42,21 @@ struct ManagementAccessHandlers {
     std::function<void()> show;
 };
 void SetManagementAccessHandlers(ManagementAccessHandlers handlers);
+
+// The options window over the current screen, which class management builds. open makes the
+// window and its Done button and gives them to the view to hold; close runs Done: it closes
+// the window and saves, and returns false when the shown page's values cannot be taken, so the
+// window stays open; forced, it closes without them. Until they are installed the options
+// commands do nothing.
+struct OptionsWindowParts {
+    QWidget* window = nullptr;
+    QWidget* doneButton = nullptr;
+};
+struct OptionsWindowHandlers {
+    std::function<OptionsWindowParts(CDravimoxView& view)> open;
+    std::function<bool(CDravimoxView& view, bool forced)> close;
+};
+void SetOptionsWindowHandlers(OptionsWindowHandlers handlers);
 
 // The view's commands that live above the shell (the report commands) are bound by an
 // installer that the folder registers at start-up; every view runs the installers when it is
@@ -108,6 +126,19 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     // Edit > Display Font > Standard and Large.
     void OnDisplayFont(int command);
 
+    // Management > General Options (32865): the options window over the current screen; a
+    // second opening while it is open is ignored. Management > Class Options (32886) first
+    // puts the current class's settings in force.
+    void OpenOptionsWindow();
+    void OpenClassOptions();
+    // Done (32785): closes the options window and saves; false when it stays open (see
+    // OptionsWindowHandlers). True at once while the window is closed.
+    bool CloseOptionsWindow(bool forced = false);
+    // The options window and its Done button while the window is open, else null.
+    QWidget* OptionsWindow() const { return m_optionsWindow; }
+    QWidget* OptionsDoneButton() const { return m_optionsDone; }
+    bool IsOptionsWindowOpen() const { return m_optionsWindow || m_optionsDone; }
+
     // ScreenHost: the screen's activity caption on the toolbar.
     void SetActivityCaption(const std::string& text) override;
 
@@ -145,6 +176,9 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     void BindOptionCommands();
     // After a record was made or opened: its name on the toolbar, then the main menu.
     void ShowMainMenuWithRecord();
+    // The program's accelerator keys, with those of the menu's own table (when it has one)
+    // taking the place of program keys on the same key.
+    void InstallAcceleratorsFor(int menuId);
     std::unique_ptr<CTVCScreen> MakeScreen(int screenId);
     void RunBeforeActions(const ScreenSwitchEntry& entry);
     void RunAfterActions(const ScreenSwitchEntry& entry);
@@ -166,6 +200,8 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     int m_currentScreenId = 0;
     int m_previousScreenId = 0;
     int m_frameMenuId = 0;
+    std::vector<platform::Accelerator> m_accelerators;
+    QPointer<QObject> m_acceleratorHolder;
     bool m_switching = false;
     records::CDravimoxDoc* m_document = nullptr;
     std::unique_ptr<analysis::TypingTexts> m_typingTexts;
@@ -174,6 +210,10 @@ class CDravimoxView : public platform::Window, public ScreenHost {
     // The view's own facade keeps speech open while the view lives, so what its commands say
     // is not cut short when no talking element is left on the screen.
     std::unique_ptr<CSpeaker> m_speaker;
+    // The options window and its Done button are children of the current screen: guarded, so
+    // that one deleted with its screen is never used.
+    QPointer<QWidget> m_optionsWindow;
+    QPointer<QWidget> m_optionsDone;
 };
 
 // Registers the pictures of the view, the toolbar, the panels and the elements.

@@ -62,6 +62,8 @@ QFont Arial12Font() { return FontOf(Settings().Font(records::FontRole::kList)); 
 
 QFont Arial19Font() { return FontOf(Settings().Font(records::FontRole::kStandardScreen)); }
 
+QFont CourierFont() { return FontOf(Settings().Font(records::FontRole::kPassage)); }
+
 QFont ButtonCaptionFont() { return FontOf("Arial", IsLargeScreen() ? -17 : -15, 700); }
 
 QFont FontFittingWidth(QFont font, const QString& text, int width) {

@@ -31,6 +31,8 @@ QFont CurrentTextFont();
 // The settings' Arial fonts of 12 and 19 pixels.
 QFont Arial12Font();
 QFont Arial19Font();
+// The settings' fixed-pitch Courier New font of 21 pixels (the lessons' typing lines).
+QFont CourierFont();
 // The font of the captions on bitmap and picture buttons.
 QFont ButtonCaptionFont();
 // font, made smaller a pixel at a time (down to 11 pixels) until text fits width on one line.

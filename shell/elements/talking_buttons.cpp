@@ -18,8 +18,9 @@ constexpr int kNotifyClicked = 0;
 
 std::string StringOrEmpty(int id) { return id != 0 ? resources::LoadString(id) : std::string(); }
 
-// The caption of a bitmap or picture button, drawn over its picture. Bitmap buttons cut a
-// caption that does not fit with an ellipsis; picture buttons let it run.
+// The caption of a bitmap or picture button, drawn over its picture. Bitmap buttons draw a
+// caption that does not fit smaller, and cut it with an ellipsis when it still does not fit;
+// picture buttons let it run.
 void DrawCaption(QPainter& painter, const QRect& area, const std::string& caption, int placement,
                  bool pressed, QColor pressedColour, bool elide) {
     if (caption.empty()) return;
@@ -38,7 +39,7 @@ void DrawCaption(QPainter& painter, const QRect& area, const std::string& captio
             break;
         case kCaptionColoured:
             box.setLeft(area.left() + 33);
-            if (elide) box.setRight(area.right() - 33);
+            if (elide) box.setRight(area.right() - 8);
             colour = pressed ? pressedColour : QColor(0, 0, 255);
             flags |= Qt::AlignLeft | Qt::AlignVCenter;
             break;
@@ -50,7 +51,10 @@ void DrawCaption(QPainter& painter, const QRect& area, const std::string& captio
     }
     if (moves) box.translate(1, 1);
     QString text = platform::QStringFromCp1252(caption);
-    if (elide) text = painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width());
+    if (elide) {
+        painter.setFont(FontFittingWidth(painter.font(), text, box.width()));
+        text = painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width());
+    }
     painter.setPen(colour);
     painter.drawText(box, flags, text);
 }
@@ -159,10 +163,12 @@ void CSimpleButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0x8A, 0x9B, 0xB0), 1));
     painter.setBrush(down ? QColor(0xD6, 0xE0, 0xEC) : QColor(0xF7, 0xF9, 0xFC));
     painter.drawRoundedRect(face, 5, 5);
-    // A caption longer than the button is set a little smaller rather than cut.
+    // The caption is drawn in Arial 19 unless the screen gave the button a font of its own,
+    // and a little smaller rather than cut when it is longer than the button.
     constexpr int kCaptionPadding = 6;
     const QString caption = platform::QStringFromCp1252(m_caption);
-    painter.setFont(FontFittingWidth(Arial19Font(), caption, width() - 2 * kCaptionPadding));
+    const QFont font = testAttribute(Qt::WA_SetFont) ? this->font() : Arial19Font();
+    painter.setFont(FontFittingWidth(font, caption, width() - 2 * kCaptionPadding));
     painter.setPen(isEnabled() ? QColor(0x1F, 0x2A, 0x37) : QColor(0x9A, 0xA4, 0xB0));
     painter.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
 }
@@ -379,6 +385,11 @@ bool CPictButton::SetPicture(int pictureId) {
     m_picture = resources::LoadPicture(pictureId);
     repaint();
     return !m_picture.isNull();
+}
+
+void CPictButton::SetPictureImage(const QImage& picture) {
+    m_picture = picture;
+    repaint();
 }
 
 bool CPictButton::OnCommand(const platform::Command& command) {

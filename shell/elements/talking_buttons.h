@@ -227,6 +227,8 @@ class CPictButton : public ButtonBase {
     // False when the picture is missing.
     bool CreateById(bool visible, const QRect& rect, QWidget* parent, int controlId, int pictureId);
     bool SetPicture(int pictureId);
+    // Shows a picture the screen made itself (one composed in memory, or framed).
+    void SetPictureImage(const QImage& picture);
     const QImage& Picture() const { return m_picture; }
     int ClickValue() const { return m_clickValue; }
 

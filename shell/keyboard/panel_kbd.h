@@ -54,6 +54,11 @@ class CPanelKbd : public CPanel {
 
     // The key the panel shows (its own key for a shifted symbol).
     char Key() const { return m_animation.single.key; }
+    // The key struck first: the single key, or the first of a pair.
+    char FirstKey() const {
+        return m_animation.mode == keyboard::kModeSingle ? m_animation.single.key
+                                                         : m_animation.pair.first.key;
+    }
 
     // The state as the animation sees it.
     int Mode() const { return m_animation.mode; }

@@ -2,7 +2,11 @@
 // table that keeps what stays the same, and the destruction of element sets.
 #include <QCoreApplication>
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/qt_text.h"
 #include "records/log_file.h"
@@ -259,48 +263,80 @@ int CTVCScreen::BuildScreenItems(ScreenTable table, CTalkPanel* container) {
 }
 
 void CTVCScreen::KeepUnchanged() {
+    // Each kept element, with the new element it stands for.
+    std::vector<std::pair<QWidget*, QWidget*>> kept;
     for (int list = 0; list < kListCount; ++list) {
         ElementList& fresh = m_items.lists[list];
         ElementList& old = m_previous.lists[list];
-        for (QPointer<QWidget>& kept : old) {
-            if (!kept) continue;
-            const int id = platform::ControlIdOf(kept);
-            const auto match = std::find_if(fresh.begin(), fresh.end(), [id](const auto& element) {
-                return element && platform::ControlIdOf(element) == id;
+        for (QPointer<QWidget>& element : old) {
+            if (!element) continue;
+            const int id = platform::ControlIdOf(element);
+            const auto match = std::find_if(fresh.begin(), fresh.end(), [id](const auto& other) {
+                return other && platform::ControlIdOf(other) == id;
             });
             if (match == fresh.end()) continue;
             QPointer<QWidget>& replacement = *match;
-            if (ScreenRectOf(kept, this) != ScreenRectOf(replacement, this)) continue;
+            if (ScreenRectOf(element, this) != ScreenRectOf(replacement, this)) continue;
             if (list == kListSpeakText &&
-                static_cast<CSpeakText*>(kept.data())->GetDisplayText() !=
+                static_cast<CSpeakText*>(element.data())->GetDisplayText() !=
                     static_cast<CSpeakText*>(replacement.data())->GetDisplayText())
                 continue;
-            Adopt(kept, replacement);
-            std::swap(kept, replacement);
+            kept.emplace_back(element.data(), replacement.data());
+            std::swap(element, replacement);
         }
     }
     for (int single :
          {kSingleMovieButton, kSingleMovie, kSingleSpeakBitmapButton, kSinglePanorama}) {
-        QPointer<QWidget>& kept = m_previous.singles[single];
+        QPointer<QWidget>& element = m_previous.singles[single];
         QPointer<QWidget>& replacement = m_items.singles[single];
-        if (!kept || !replacement ||
-            platform::ControlIdOf(kept) != platform::ControlIdOf(replacement) ||
-            ScreenRectOf(kept, this) != ScreenRectOf(replacement, this))
+        if (!element || !replacement ||
+            platform::ControlIdOf(element) != platform::ControlIdOf(replacement) ||
+            ScreenRectOf(element, this) != ScreenRectOf(replacement, this))
             continue;
-        Adopt(kept, replacement);
-        std::swap(kept, replacement);
+        kept.emplace_back(element.data(), replacement.data());
+        std::swap(element, replacement);
     }
+    AdoptKept(kept);
 }
 
-void CTVCScreen::Adopt(QWidget* kept, QWidget* replacement) {
-    // A kept element whose old parent does not stay moves to the new element's parent, at the
-    // same place on the screen.
-    QWidget* newParent = replacement->parentWidget();
-    if (kept->parentWidget() == newParent) return;
-    const bool shown = !kept->isHidden();
-    kept->setParent(newParent);
-    kept->move(replacement->pos());
-    kept->setVisible(shown);
+// Elements that stay must end up on parents that stay: a kept element whose old parent goes
+// moves to the parent of the element it stands for, and a new element on a new parent that a
+// kept twin replaces moves to that twin, each at the same place on the screen.
+void CTVCScreen::AdoptKept(const std::vector<std::pair<QWidget*, QWidget*>>& kept) {
+    std::map<const QWidget*, QWidget*> twinOf;         // a dropped new element -> its kept twin
+    std::map<const QWidget*, QWidget*> replacementOf;  // a kept element -> the one it stands for
+    for (const auto& [element, replacement] : kept) {
+        twinOf[replacement] = element;
+        replacementOf[element] = replacement;
+    }
+    std::set<const QWidget*> staying = {this, m_items.container.data()};
+    for (const ElementList& list : m_items.lists)
+        for (const QPointer<QWidget>& element : list) staying.insert(element.data());
+    for (const QPointer<QWidget>& single : m_items.singles) staying.insert(single.data());
+    const auto stayingOne = [&](QWidget* parent) {
+        const auto twin = twinOf.find(parent);
+        return twin != twinOf.end() ? twin->second : parent;
+    };
+    for (const QWidget* candidate : staying) {
+        auto* element = const_cast<QWidget*>(candidate);
+        if (!element || element == this || element == m_items.container) continue;
+        QWidget* parent = element->parentWidget();
+        if (staying.count(parent)) continue;
+        QWidget* target = nullptr;
+        QPoint at = element->pos();
+        if (twinOf.count(parent)) {
+            target = twinOf[parent];
+        } else if (const auto replacement = replacementOf.find(element);
+                   replacement != replacementOf.end()) {
+            target = stayingOne(replacement->second->parentWidget());
+            at = replacement->second->pos();
+        }
+        if (!target || target == parent) continue;
+        const bool shown = !element->isHidden();
+        element->setParent(target);
+        element->move(at);
+        element->setVisible(shown);
+    }
 }
 
 int CTVCScreen::SwitchScreenLayout(ScreenTable table) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "instruction/state/activity_state.h"
+#include "platform/core/trace.h"
 #include "records/records_globals.h"
 #include "resources/ids/commands.h"
 #include "shell/elements/talk_label.h"
@@ -292,6 +293,7 @@ void CTVCScreen::EndPacing() { instruction::EndScreenPacing(); }
 void CTVCScreen::SwitchSubScreen(int subScreenId, ScreenTable table) {
     if (IsSpeaking()) CSpeaker().Stop();
     m_subScreenId = subScreenId;
+    platform::TraceLine("subscreen", std::to_string(subScreenId));
     SwitchScreenLayout(table);
     FlushInput();
     StartSubScreen(subScreenId);

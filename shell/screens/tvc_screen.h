@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/window.h"
@@ -189,7 +190,7 @@ class CTVCScreen : public platform::Window {
                          CTalkPanel* container);
     void Store(int kind, QWidget* element);
     void KeepUnchanged();
-    static void Adopt(QWidget* kept, QWidget* replacement);
+    void AdoptKept(const std::vector<std::pair<QWidget*, QWidget*>>& kept);
     // Destroys every element of the set; later, when the layout switch that drops them may run
     // inside one of their own event handlers.
     static void DestroySet(ElementSet& set, bool deferred);

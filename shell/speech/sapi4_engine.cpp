@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -221,7 +222,8 @@ int CSapi4Engine::ChooseVoice() {
     if (!SharedSpeechState().speechOpen) return 2;
     std::vector<std::string> names;
     std::vector<VoiceModeId> ids;
-    if (EnumVoiceModes(names, ids, kVoiceModeDialogCapacity) <= 0) return 2;
+    // The dialog offers every installed mode, however many there are.
+    if (EnumVoiceModes(names, ids, std::numeric_limits<int>::max()) <= 0) return 2;
     const VoiceDialogs& dialogs = CurrentVoiceDialogs();
     if (!dialogs.chooseVoiceMode) return 2;
     const std::optional<int> line = dialogs.chooseVoiceMode(names, ids, GetVoiceModeId());

@@ -13,8 +13,6 @@ namespace shell {
 
 // The longest voice mode line the list holds.
 inline constexpr size_t kVoiceModeLineMax = 261;
-// How many modes the Change Voice dialog offers.
-inline constexpr int kVoiceModeDialogCapacity = 40;
 
 // A mode's line in the voice list: its name, marked when it can only speak specific words,
 // cut to kVoiceModeLineMax characters.

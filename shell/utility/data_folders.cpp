@@ -1,12 +1,14 @@
 #include "shell/utility/data_folders.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/filesystem.h"
 #include "platform/core/process.h"
 #include "platform/core/system_info.h"
 #include "platform/core/text_codec.h"
+#include "records/room_doc.h"
 
 namespace shell {
 
@@ -55,16 +57,32 @@ std::string ManagementBase() {
     return base.empty() ? ProgramFolderPath() : WithTrailingSlash(base);
 }
 
+// The management folder in a base: "DMOXMGMT", or a folder of that name in another letter
+// case when the base holds one (a management folder copied from a system that ignores case is
+// used as it is found).
+std::string ManagementFolderIn(const std::string& base) {
+    const std::string exact = base + kManagementFolder;
+    if (platform::DirectoryExists(exact)) return exact;
+    const std::string found = platform::ResolveCaseInsensitive(exact);
+    return platform::DirectoryExists(found) ? WithTrailingSlash(found) : exact;
+}
+
+// The General records' folder for the General records; a class's own folder, named after its
+// class file, for a class (a class named "General" included). With no class file, the name
+// "GENERAL" stands for the General records; with none at all, or a file name that cannot
+// name a class folder, the management folder.
 std::string CurrentClassFolder() {
-    const std::string management = ManagementBase() + kManagementFolder;
+    const std::string management = ManagementFolderIn(ManagementBase());
     if (UserRole() == kRoleGeneralManager) return management;
     const CurrentClassNames names = ClassLookup() ? ClassLookup()() : CurrentClassNames{};
-    if (platform::EqualsIgnoreCase(names.name, kGeneralClassName)) {
-        return management + kGeneralClassName + "/";
+    const std::string general = management + kGeneralClassName + "/";
+    if (names.isGeneral) return general;
+    if (const std::string stem = records::ClassFolderName(names.fileName); !stem.empty()) {
+        return management + stem + "/";
     }
-    const std::string& file = names.fileName;
-    const std::string stem = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
-    return stem.empty() ? management : management + stem + "/";
+    const bool noClassFile = names.fileName.find_first_not_of(' ') == std::string::npos;
+    if (noClassFile && platform::EqualsIgnoreCase(names.name, kGeneralClassName)) return general;
+    return management;
 }
 
 // The folders searched for the program's own help pages and movies: the program folder, then
@@ -120,10 +138,14 @@ void SetCurrentClassLookup(std::function<CurrentClassNames()> lookup) {
 
 std::string GetDirectoryPath(int kind, const std::string& subPath) {
     for (const FixedFolder& fixed : kFixedFolders) {
-        if (fixed.kind == kind) {
-            return (fixed.underManagementBase ? ManagementBase() : ProgramFolderPath()) +
-                   fixed.folder;
+        if (fixed.kind != kind) continue;
+        const std::string base = fixed.underManagementBase ? ManagementBase() : ProgramFolderPath();
+        const std::string folder = fixed.folder;
+        if (folder.starts_with(kManagementFolder)) {
+            return ManagementFolderIn(base) +
+                   folder.substr(std::string_view(kManagementFolder).size());
         }
+        return base + folder;
     }
     switch (kind) {
         case kDirCurrentClass:

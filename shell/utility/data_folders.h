@@ -38,10 +38,12 @@ std::string& ManagementBasePath();
 // user role: 0 start-up and management entry, 1 student, 2 general manager, 3 class manager.
 int& UserRole();
 
-// What kind 8 needs of the current class: its name and its file name ("ROOM1.DXR").
+// What kind 8 needs of the current class: its name, its file name ("class100.dxm") and
+// whether it stands for the General records (set by how it was chosen, never by its name).
 struct CurrentClassNames {
     std::string name;
     std::string fileName;
+    bool isGeneral = false;
 };
 // The class layer installs the look-up of the current class; without one there is no class.
 void SetCurrentClassLookup(std::function<CurrentClassNames()> lookup);

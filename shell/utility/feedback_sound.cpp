@@ -1,7 +1,9 @@
 #include "shell/utility/feedback_sound.h"
 
 #include <array>
+#include <string>
 
+#include "platform/core/trace.h"
 #include "platform/media/sound_player.h"
 #include "records/records_globals.h"
 #include "resources/sounds/sound_resources.h"
@@ -53,9 +55,14 @@ ChosenSound ChooseSound(int request, int soundId) {
 // The rule that holds sounds back under automatic speech concerns only very old systems and
 // never applies here.
 int PlayFeedbackSound(int request, int soundId) {
+    // A driving script (and a test) sees every sound asked for, whether its option is on or not.
+    platform::TraceLine("sound", soundId != 0
+                                     ? std::to_string(request) + " " + std::to_string(soundId)
+                                     : std::to_string(request));
     const ChosenSound chosen = ChooseSound(request, soundId);
     if (chosen.sound == 0) return 0;
     if (IsSpeaking()) CSpeaker().Stop();
+    platform::TraceLine("played", std::to_string(chosen.sound));
     // Keeps the embedded sounds linked into the program.
     static const bool soundsLinked = resources::EmbeddedSoundCount() > 0;
     (void)soundsLinked;

@@ -1,6 +1,7 @@
 // Renders one movie scene into numbered PNG frames, which the build then encodes.
-//   dravimox_movie_frames SCENE OUTPUT_FOLDER
+//   dravimox_movie_frames SCENE OUTPUT_FOLDER [WIDTHxHEIGHT]
 // writes OUTPUT_FOLDER/frame_000.png, frame_001.png, ... after removing older frames there.
+// The scenes are drawn for 320 x 240; a larger size draws them scaled, as sharp as ever.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,9 +13,18 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: dravimox_movie_frames SCENE OUTPUT_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: dravimox_movie_frames SCENE OUTPUT_FOLDER [WIDTHxHEIGHT]\n");
         return 2;
+    }
+    QSize size = tools::kMovieSize;
+    if (argc == 4) {
+        const QStringList parts = QString::fromLocal8Bit(argv[3]).split('x');
+        size = parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+        if (size.width() <= 0 || size.height() <= 0) {
+            std::fprintf(stderr, "dravimox_movie_frames: %s is no size\n", argv[3]);
+            return 2;
+        }
     }
     const tools::Scene* scene = tools::FindScene(argv[1]);
     if (!scene) {
@@ -30,8 +40,10 @@ int main(int argc, char** argv) {
 
     const int frames = static_cast<int>(scene->seconds * tools::kFramesPerSecond);
     for (int i = 0; i < frames; ++i) {
-        QImage image(tools::kMovieSize, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         QPainter painter(&image);
+        painter.scale(double(size.width()) / tools::kMovieSize.width(),
+                      double(size.height()) / tools::kMovieSize.height());
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         scene->draw(painter, double(i) / tools::kFramesPerSecond);

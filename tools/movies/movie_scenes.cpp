@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "tools/movies/posture_scenes.h"
+
 namespace tools {
 
 namespace {
@@ -177,113 +179,134 @@ void DrawFingers(QPainter& p, double t) {
     fingertip(QPointF(space.center().x() + 28, space.top() + 4), kCoral, 3.05);
 }
 
-// A two-link limb reaching from a joint towards a target, bending downward.
-QPointF Elbow(QPointF from, QPointF to, double upper, double lower) {
-    const double dx = to.x() - from.x(), dy = to.y() - from.y();
-    const double reach = std::clamp(std::hypot(dx, dy), 1.0, upper + lower - 0.01);
-    const double along = (upper * upper - lower * lower + reach * reach) / (2 * reach);
-    const double across = std::sqrt(std::max(0.0, upper * upper - along * along));
-    const double ux = dx / reach, uy = dy / reach;
-    return QPointF(from.x() + ux * along - uy * across, from.y() + uy * along + ux * across);
-}
-
-void Limb(QPainter& p, const QColor& colour, double width, std::initializer_list<QPointF> points) {
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath path;
-    path.moveTo(*points.begin());
-    for (auto it = points.begin() + 1; it != points.end(); ++it) path.lineTo(*it);
-    p.drawPath(path);
-}
-
-void Tick(QPainter& p, QPointF at, double shown) {
-    if (shown <= 0) return;
+// The five activities of the main menu, each a tile with its own picture.
+void ActivityIcon(QPainter& p, int activity, const QRectF& area) {
+    const QPointF c = area.center();
     p.save();
-    p.setOpacity(shown);
     p.setPen(Qt::NoPen);
-    p.setBrush(kGreen);
-    p.drawEllipse(at, 9, 9);
-    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(
-        QPolygonF({at + QPointF(-4, 0), at + QPointF(-1, 3.5), at + QPointF(4.5, -3.5)}));
+    switch (activity) {
+        case 0:  // Posture: someone sitting up straight
+            p.setBrush(kBlue);
+            p.drawEllipse(c + QPointF(0, -9), 6, 6);
+            p.drawRoundedRect(QRectF(c.x() - 5, c.y() - 2, 10, 14), 3, 3);
+            break;
+        case 1:  // Fingers: four fingertips
+            p.setBrush(kTeal);
+            for (int i = 0; i < 4; ++i) {
+                const double height = 14 + (i == 1 || i == 2 ? 4 : 0);
+                p.drawRoundedRect(QRectF(c.x() - 11 + i * 6, c.y() + 8 - height, 4.5, height), 2,
+                                  2);
+            }
+            break;
+        case 2:  // Lessons: steps that climb
+            p.setBrush(kAmber);
+            for (int i = 0; i < 3; ++i) {
+                p.drawRoundedRect(
+                    QRectF(c.x() - 11 + i * 8, c.y() + 6 - 6 * (i + 1), 6, 6 * (i + 1)), 1.5, 1.5);
+            }
+            break;
+        case 3:  // Skill Check: a gauge
+            p.setPen(QPen(kCoral, 4, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(c.x() - 11, c.y() - 9, 22, 22), 0, 180 * 16);
+            p.setPen(QPen(kInk, 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + QPointF(0, 2), c + QPointF(6, -6));
+            break;
+        default:  // Riziza Duvov: lines of text over a time bar
+            p.setBrush(kViolet);
+            for (int i = 0; i < 3; ++i)
+                p.drawRoundedRect(QRectF(c.x() - 12, c.y() - 10 + 5 * i, 22 - 3 * i, 3), 1.5, 1.5);
+            p.setBrush(kShadow);
+            p.drawRoundedRect(QRectF(c.x() - 12, c.y() + 6, 24, 4), 2, 2);
+            p.setBrush(kGreen);
+            p.drawRoundedRect(QRectF(c.x() - 12, c.y() + 6, 15, 4), 2, 2);
+            break;
+    }
     p.restore();
 }
 
-// Someone at a desk sits up from a slouch; the marks of good posture follow.
-void DrawPosture(QPainter& p, double t) {
+// The introduction: a welcome, the five activities one after another, and the fingers coming
+// to rest on the home row, ready to start.
+void DrawGeneral(QPainter& p, double t) {
     Desktop(p);
-    const double floor = 206;
-    p.fillRect(QRectF(0, floor, kMovieSize.width(), kMovieSize.height() - floor), kShadow);
-
-    // Desk, screen and keyboard.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xB0, 0x8B, 0x63));
-    p.drawRect(QRectF(168, 120, 140, 7));
-    p.drawRect(QRectF(292, 127, 7, floor - 127));
-    p.setBrush(kInk);
-    p.drawRect(QRectF(262, 100, 6, 20));
-    p.drawRoundedRect(QRectF(240, 52, 52, 50), 4, 4);
-    p.setBrush(QColor(0xBF, 0xDB, 0xF2));
-    p.drawRect(QRectF(244, 56, 44, 42));
-    p.setBrush(kFrame);
-    p.drawRoundedRect(QRectF(184, 115, 40, 5), 2, 2);
-
-    // Chair.
-    p.setBrush(QColor(0x6E, 0x7F, 0x93));
-    p.drawRoundedRect(QRectF(66, 148, 70, 8), 3, 3);
-    p.drawRoundedRect(QRectF(62, 86, 8, 70), 3, 3);
-    p.drawRect(QRectF(97, 156, 6, floor - 156));
-    p.drawRect(QRectF(80, floor - 4, 40, 4));
-
-    // The body: the back's lean eases from a slouch to upright.
-    const double upright = Ease(t, 1.1, 1.2);
-    const double lean = (28 - 24 * upright) * kPi / 180;
-    const double nod = 16 * (1 - upright) * kPi / 180;
-    const QPointF hip(98, 142);
-    const QPointF shoulder = hip + 56 * QPointF(std::sin(lean), -std::cos(lean));
-    const QPointF mid = hip + 30 * QPointF(std::sin(lean * 0.4), -std::cos(lean * 0.4)) +
-                        QPointF(-6 * (1 - upright), 0);  // a slouch rounds the back
-    const QPointF neck = shoulder + 9 * QPointF(std::sin(lean + nod), -std::cos(lean + nod));
-    const QPointF head = shoulder + 24 * QPointF(std::sin(lean + nod), -std::cos(lean + nod));
-    const QPointF knee(150, 146), ankle(152, floor - 4), toe(170, floor - 3);
-    const QPointF hand(198, 113);
-    const QPointF elbow = Elbow(shoulder, hand, 46, 50);
-
-    const QColor skin(0xE8, 0xB8, 0x94);
-    Limb(p, kInk, 13, {hip, knee, ankle});
-    Limb(p, QColor(0x33, 0x33, 0x3A), 6, {ankle, toe});
-    Limb(p, kBlue, 16, {hip, mid, shoulder});
-    Limb(p, skin, 6, {shoulder, neck});
-    Limb(p, kBlue.darker(115), 9, {shoulder, elbow});
-    Limb(p, skin, 7, {elbow, hand});
-    p.setPen(Qt::NoPen);
-    p.setBrush(skin);
-    p.drawEllipse(head, 13, 13);
-    p.setBrush(QColor(0x5A, 0x3E, 0x2B));
-    p.drawPie(QRectF(head.x() - 13, head.y() - 13, 26, 26), 60 * 16, 150 * 16);
-    const QPointF eye = head + QPointF(7, -2);
-    p.setBrush(kInk);
-    p.drawEllipse(eye, 1.6, 1.6);
-
-    // The gaze meets the screen's middle once the head is up.
-    const double gaze = Ease(t, 2.5, 0.5);
-    if (gaze > 0) {
+    const double welcome = Ease(t, 0.1, 0.6) * (1 - Ease(t, 2.0, 0.4));
+    if (welcome > 0) {
+        Key(p, QRectF(140, 58 - 10 * std::sin(std::clamp(t - 0.3, 0.0, 1.0) * kPi), 40, 40), "D",
+            false, Mix(kPanel, kBlue, 0.25), welcome);
         p.save();
-        p.setOpacity(gaze);
-        p.setPen(QPen(kGreen, 1.5, Qt::DashLine));
-        p.drawLine(eye, QPointF(244, 72));
+        p.setOpacity(welcome);
+        p.setFont(Sans(24, true));
+        p.setPen(kInk);
+        p.drawText(QRectF(0, 120, kMovieSize.width(), 34), Qt::AlignCenter, "Welcome to Dravimox");
+        p.setFont(Sans(14, false));
+        p.drawText(QRectF(0, 156, kMovieSize.width(), 24), Qt::AlignCenter,
+                   "Learn to type with all ten fingers");
         p.restore();
     }
-    Tick(p, QPointF(48, 110), Ease(t, 2.7, 0.3));          // back against the chair
-    Tick(p, QPointF(188, floor - 14), Ease(t, 3.0, 0.3));  // feet flat on the floor
-    Tick(p, QPointF(304, 44), Ease(t, 3.3, 0.3));          // eyes level with the screen
-    Caption(p, "Sit up straight", Ease(t, 2.4, 0.5));
+
+    const char* names[] = {"Posture", "Fingers", "Lessons", "Skill Check", "Riziza Duvov"};
+    const char* what[] = {"Sit well", "Find the home row", "Learn new keys a few at a time",
+                          "See how fast and careful you are", "Take a typing test or type freely"};
+    const double start = 2.3, each = 1.1;
+    const double tiles = Ease(t, start, 0.3) * (1 - Ease(t, start + 5 * each + 0.3, 0.4));
+    if (tiles > 0) {
+        p.save();
+        p.setOpacity(tiles);
+        Caption(p, "Five activities", tiles);
+        const int shown = std::clamp(int((t - start) / each), 0, 4);
+        for (int i = 0; i < 5; ++i) {
+            const double appear = Ease(t, start + i * each, 0.3);
+            if (appear <= 0) continue;
+            const QRectF tile(14 + i * 60, 70 + (1 - appear) * 10, 52, 62);
+            const bool current = i == shown;
+            p.setPen(QPen(current ? kBlue : kFrame, current ? 2.5 : 1));
+            p.setBrush(current ? Mix(kPanel, kBlue, 0.12) : kPanel);
+            p.setOpacity(tiles * appear);
+            p.drawRoundedRect(tile, 7, 7);
+            ActivityIcon(p, i, QRectF(tile.left(), tile.top() + 4, tile.width(), 36));
+            p.setPen(kInk);
+            p.setFont(Sans(8, true));
+            p.drawText(QRectF(tile.left() - 4, tile.bottom() - 20, tile.width() + 8, 16),
+                       Qt::AlignCenter, names[i]);
+        }
+        p.setOpacity(tiles * Ease(t, start + shown * each + 0.15, 0.25));
+        p.setPen(kInk);
+        p.setFont(Sans(15, false));
+        p.drawText(QRectF(0, 150, kMovieSize.width(), 30), Qt::AlignCenter, what[shown]);
+        p.restore();
+    }
+
+    const double ready = Ease(t, start + 5 * each + 0.5, 0.5);
+    if (ready > 0) {
+        p.save();
+        p.setOpacity(ready);
+        Caption(p, "Ready? Let's start!", ready);
+        const char* home = "ASDFJKL;";
+        const QColor colours[] = {kViolet, kBlue, kTeal, kAmber, kAmber, kTeal, kBlue, kViolet};
+        const double size = 28, gap = 4;
+        const double left = (kMovieSize.width() - (8 * size + 7 * gap + 20)) / 2;
+        for (int i = 0; i < 8; ++i) {
+            const double x = left + i * (size + gap) + (i >= 4 ? 20 : 0);
+            const double land = start + 5 * each + 0.8 + 0.12 * i;
+            const QColor face = Mix(kPanel, colours[i], 0.45 * Ease(t, land + 0.2, 0.2));
+            Key(p, QRectF(x, 110, size, size), QString(QChar(home[i])), false, face, ready);
+            const double down = Ease(t, land - 0.25, 0.25);
+            if (down <= 0) continue;
+            p.setPen(QPen(colours[i].darker(125), 1.5));
+            p.setBrush(QColor(colours[i].red(), colours[i].green(), colours[i].blue(), 170));
+            p.drawEllipse(QPointF(x + size / 2, 104 - (1 - down) * 60), 9, 12);
+        }
+        p.restore();
+    }
 }
 
 const Scene kScenes[] = {
     {"Logo", 3.4, DrawLogo},
-    {"FingersL", 4.4, DrawFingers},
-    {"PostVRSm", 4.0, DrawPosture},
+    {"FingersI", 4.4, DrawFingers},
+    {"FingersL", 8.6, DrawTypistAtWork},
+    {"PostVRSm", 6.0, DrawPostureTurn},
+    {"PostureI", 10.0, DrawPostureIntroduction},
+    {"General", 10.5, DrawGeneral},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The scenes of our movies, drawn with QPainter frame by frame at 320 x 240.
+// The scenes of our movies, drawn with QPainter frame by frame in 320 x 240 coordinates; the
+// build makes each movie at the size of its slot, its scene drawn scaled.
 #pragma once
 
 #include <QSize>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "instruction/state/lesson_state.h"
+
 namespace instruction {
 namespace {
 
@@ -37,27 +39,44 @@ TEST(ActivityState, PacingMarksOnlyAFirstVisit) {
 }
 
 TEST(ActivityState, ResetForgetsTheChoicesButNotWhereTheUserIs) {
-    for (int* value : {&g_guidanceState, &g_currentLesson, &g_currentStep, &g_skillLevel,
-                       &g_skillLengthChoice, &g_skillMinutes, &g_forumMenuChoice,
-                       &g_freeTypingChoice, &g_testLengthChoice, &g_forumMinutes, &g_testLevel})
+    for (int* value :
+         {&g_guidanceState, &g_currentLesson, &g_currentStep, &g_skillLevel, &g_skillLengthChoice,
+          &g_skillMinutes, &g_forumMenuChoice, &g_freeTypingChoice, &g_testLengthChoice,
+          &g_forumMinutes, &g_testLevel, &g_hideTypedText})
         *value = 7;
     g_fingerNarrationHeard = 1;
     g_currentModule = kModuleLessons;
     g_lessonStepCount = 9;
     g_lastScreen = 5140;
     g_firstVisit = 0;
+    g_morePracticeRepeats = 2;
+    g_lessonFinished = 1;
+    g_offerWarmUp = 0;
+    g_troubleDrill = "kiik";
+    g_homeKeyIndex = 3;
+    g_lessonKeys = "ORN";
+    g_learnedKeys = "ASDF JKL;IT.";
 
     ResetActivityChoices();
 
     for (int value : {g_guidanceState, g_currentLesson, g_currentStep, g_skillLevel,
                       g_skillLengthChoice, g_skillMinutes, g_forumMenuChoice, g_freeTypingChoice,
-                      g_testLengthChoice, g_forumMinutes, g_testLevel})
+                      g_testLengthChoice, g_forumMinutes, g_testLevel, g_hideTypedText})
         EXPECT_EQ(value, 0);
     EXPECT_EQ(g_fingerNarrationHeard, 0);
     EXPECT_EQ(g_currentModule, kModuleLessons);
     EXPECT_EQ(g_lessonStepCount, 9);
     EXPECT_EQ(g_lastScreen, 5140);
     EXPECT_EQ(g_firstVisit, 0);
+    // The lessons forget their remedial cycles and offer the warm-up again; the keys and the
+    // drill stay.
+    EXPECT_EQ(g_morePracticeRepeats, 0);
+    EXPECT_EQ(g_lessonFinished, 0);
+    EXPECT_EQ(g_offerWarmUp, 1);
+    EXPECT_EQ(g_troubleDrill, "kiik");
+    EXPECT_EQ(g_homeKeyIndex, 3);
+    EXPECT_EQ(g_lessonKeys, "ORN");
+    EXPECT_EQ(g_learnedKeys, "ASDF JKL;IT.");
 }
 
 }  // namespace

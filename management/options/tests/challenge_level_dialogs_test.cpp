@@ -1,11 +1,14 @@
-// The student's challenge level dialogs: the level descriptions, the choice among the offered
-// levels, and "Set Your Own" with its interlock, ranges and spoken summary.
+// The challenge level dialogs: the level descriptions, the choice among the offered levels,
+// the student's "Set Your Own" with its interlock, ranges and spoken summary, and the
+// managers' "Set Your Own" on the values it is given.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 #include "management/options/level_choice.h"
 #include "management/options/set_your_own.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/window.h"
 #include "records/records_globals.h"
 #include "resources/dialogs/management_dialogs.h"
+#include "resources/dialogs/option_dialogs.h"
 #include "resources/dialogs/shell_dialogs.h"
 #include "resources/ids/controls.h"
 #include "resources/ids/dialogs.h"
@@ -34,6 +38,7 @@ class ChallengeLevelTest : public ::testing::Test {
     void SetUp() override {
         resources::RegisterShellDialogs();
         resources::RegisterManagementDialogs();
+        resources::RegisterOptionDialogs();
         records::CConfigDoc& inForce = records::CurrentSettings();
         inForce.m_values = records::SettingsValues{};
         const char* kNames[] = {"Level 1", "Level 2", "Level 3", "Set Your Own"};
@@ -146,48 +151,90 @@ TEST_F(ChallengeLevelTest, SpokenChoiceEndsASentenceBeforeEachNewLine) {
               "Level 2. Pass Level:  20 wpm  , 95 % accuracy, .\r\nPractice Amount:  Medium, , ");
 }
 
-TEST_F(ChallengeLevelTest, SetYourOwnShowsTheFourthLevelAndKeepsItsValuesInRange) {
-    Values().levels[3] = {1, 1, 1, 90, 35, 2, "Set Your Own"};
+// The student's form shows the fourth level in force, the managers' form the values it is
+// given; both keep the values in range on OK.
+struct SetYourOwnForm {
+    const char* name;
+    bool managers;
+};
+constexpr SetYourOwnForm kForms[] = {{"student's", false}, {"managers'", true}};
+
+// Runs the form on 90 % and 35 wpm (Heavy practice); act works on the shown dialog. Returns the
+// dialog's result and the values it ended with.
+std::pair<int, OwnLevelValues> RunForm(const SetYourOwnForm& form,
+                                       const OwnLevelValues& given,
+                                       const std::function<void(QDialog&)>& act) {
+    records::CurrentSettings().m_values.levels[3] = {1,           given.accuracyRequired,
+                                                     given.speedRequired, given.accuracy,
+                                                     given.speed, given.practice,
+                                                     "Set Your Own"};
+    ActingHook hook(act);
+    if (form.managers) {
+        CSetYourOwnMgmt dialog;
+        dialog.SetValues(given);
+        const int result = dialog.DoModal();
+        return {result, dialog.Values()};
+    }
+    CSetYourOwn dialog;
+    const int result = dialog.DoModal();
+    return {result, dialog.Values()};
+}
+
+TEST_F(ChallengeLevelTest, SetYourOwnShowsItsValuesAndKeepsThemInRange) {
     const struct Case {
         const char* accuracy;
         const char* speed;
+        int button;
         int keptAccuracy;
         int keptSpeed;
-    } kCases[] = {{"75", "200", 80, 150}, {"100", "0", 100, 0}, {"91", "40", 91, 40}};
-    for (const Case& c : kCases) {
-        std::string shownAccuracy;
-        std::string shownSpeed;
-        ActingHook hook([&](QDialog& dialog) {
-            shownAccuracy = platform::ControlText(ItemOf(dialog, kIdcAccuracy));
-            shownSpeed = platform::ControlText(ItemOf(dialog, kIdcSpeed));
-            platform::SetControlText(ItemOf(dialog, kIdcAccuracy), c.accuracy);
-            platform::SetControlText(ItemOf(dialog, kIdcSpeed), c.speed);
-            qobject_cast<QAbstractButton*>(ItemOf(dialog, kIdOk))->click();
-        });
-        CSetYourOwn dialog;
-        EXPECT_EQ(dialog.DoModal(), kIdOk);
-        EXPECT_EQ(shownAccuracy, "90");
-        EXPECT_EQ(shownSpeed, "35");
-        EXPECT_EQ(dialog.Values().accuracy, c.keptAccuracy);
-        EXPECT_EQ(dialog.Values().speed, c.keptSpeed);
-        EXPECT_EQ(dialog.Values().practice, 2);
+    } kCases[] = {
+        {"75", "200", kIdOk, 80, 150},
+        {"100", "0", kIdOk, 100, 0},
+        {"91", "40", kIdOk, 91, 40},
+        {"85", "50", platform::kIdCancel, 90, 35},
+    };
+    for (const SetYourOwnForm& form : kForms) {
+        for (const Case& c : kCases) {
+            std::string shownAccuracy;
+            std::string shownSpeed;
+            bool talks = false;
+            const auto [result, kept] = RunForm(form, {1, 1, 90, 35, 2}, [&](QDialog& dialog) {
+                shownAccuracy = platform::ControlText(ItemOf(dialog, kIdcAccuracy));
+                shownSpeed = platform::ControlText(ItemOf(dialog, kIdcSpeed));
+                talks = ItemOf(dialog, kIdcSpeak) != nullptr;
+                platform::SetControlText(ItemOf(dialog, kIdcAccuracy), c.accuracy);
+                platform::SetControlText(ItemOf(dialog, kIdcSpeed), c.speed);
+                qobject_cast<QAbstractButton*>(ItemOf(dialog, c.button))->click();
+            });
+            const std::string what = std::string(form.name) + " " + c.accuracy;
+            EXPECT_EQ(result, c.button) << what;
+            EXPECT_EQ(shownAccuracy, "90") << what;
+            EXPECT_EQ(shownSpeed, "35") << what;
+            EXPECT_EQ(talks, !form.managers) << what;
+            EXPECT_EQ(kept.accuracy, c.keptAccuracy) << what;
+            EXPECT_EQ(kept.speed, c.keptSpeed) << what;
+            EXPECT_EQ(kept.practice, 2) << what;
+        }
     }
 }
 
 TEST_F(ChallengeLevelTest, SetYourOwnKeepsOneCriterionRequired) {
-    Values().levels[3] = {1, 1, 0, 90, 35, 1, "Set Your Own"};
-    ActingHook hook([](QDialog& dialog) {
-        auto* accuracy = qobject_cast<QCheckBox*>(ItemOf(dialog, kIdcAccuracyRequired));
-        auto* speed = qobject_cast<QCheckBox*>(ItemOf(dialog, kIdcSpeedRequired));
-        accuracy->click();  // would leave neither
-        EXPECT_FALSE(accuracy->isChecked());
-        EXPECT_TRUE(speed->isChecked());
-        EXPECT_EQ(platform::ControlText(ItemOf(dialog, kIdcAccuracy)), "90");
-        speed->click();
-        EXPECT_TRUE(accuracy->isChecked());
-    });
-    CSetYourOwn dialog;
-    dialog.DoModal();
+    for (const SetYourOwnForm& form : kForms) {
+        const auto [result, kept] = RunForm(form, {1, 0, 90, 35, 1}, [](QDialog& dialog) {
+            auto* accuracy = qobject_cast<QCheckBox*>(ItemOf(dialog, kIdcAccuracyRequired));
+            auto* speed = qobject_cast<QCheckBox*>(ItemOf(dialog, kIdcSpeedRequired));
+            accuracy->click();  // would leave neither
+            EXPECT_FALSE(accuracy->isChecked());
+            EXPECT_TRUE(speed->isChecked());
+            EXPECT_EQ(platform::ControlText(ItemOf(dialog, kIdcAccuracy)), "90");
+            speed->click();
+            EXPECT_TRUE(accuracy->isChecked());
+            qobject_cast<QAbstractButton*>(ItemOf(dialog, kIdOk))->click();
+        });
+        EXPECT_EQ(result, kIdOk) << form.name;
+        EXPECT_EQ(kept.accuracyRequired, 1) << form.name;
+        EXPECT_EQ(kept.speedRequired, 0) << form.name;
+    }
 }
 
 TEST_F(ChallengeLevelTest, SetYourOwnRefusesAnEmptyNumber) {

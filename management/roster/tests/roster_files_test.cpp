@@ -127,9 +127,9 @@ TEST(RosterFiles, DeleteRemovesBothSideFilesAndMissingOnesAreNoError) {
     WriteTextFile(folder / "FILE1001.ZX4", "s");
     WriteTextFile(folder / "FILE1001.XX4", "t");
     WriteTextFile(folder / "FILE1002.DX4", "r");
-    EXPECT_TRUE(DeleteRecordFiles(folder / "FILE1001.DX4"));
-    EXPECT_TRUE(DeleteRecordFiles(folder / "FILE1002.DX4"));
-    EXPECT_FALSE(DeleteRecordFiles(folder / "FILE1003.DX4"));
+    EXPECT_TRUE(DeleteRosterRecordFiles(folder / "FILE1001.DX4"));
+    EXPECT_TRUE(DeleteRosterRecordFiles(folder / "FILE1002.DX4"));
+    EXPECT_FALSE(DeleteRosterRecordFiles(folder / "FILE1003.DX4"));
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{});
 }
 

@@ -7,14 +7,15 @@
 
 #include "management/roster/roster_dialogs.h"
 #include "management/roster/tests/roster_test_support.h"
+#include "platform/ui/testing/dialog_look.h"
 #include "shell/dialogs/tests/acting_hook.h"
 
 namespace management {
 namespace {
 
+using platform::testing::LayoutMisfits;
+using platform::testing::SaveGrab;
 using shell::testing::ActingHook;
-using testing::Misfits;
-using testing::SaveGrab;
 
 class RosterLookTest : public testing::RosterTest {};
 
@@ -59,7 +60,7 @@ TEST_F(RosterLookTest, TheRosterDialogsFitTheirTexts) {
         std::vector<std::string> misfits;
         ActingHook hook([&](QDialog& dialog) {
             SaveGrab(dialog, c.name);
-            misfits = Misfits(dialog);
+            misfits = LayoutMisfits(dialog);
         });
         c.make()->DoModal();
         EXPECT_TRUE(misfits.empty()) << c.name << ": " << ::testing::PrintToString(misfits);

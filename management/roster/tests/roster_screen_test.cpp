@@ -2,11 +2,13 @@
 // the selection buttons, the enrolment pictures and their saves, the refusal of a multiple
 // selection, the keys, and a grab of a full roster for a look.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QListWidget>
 #include <QTest>
 #include <cstdlib>
 
+#include "management/manage/manage_commands.h"
 #include "management/roster/manage_class_screen.h"
 #include "management/roster/tests/roster_test_support.h"
 #include "management/startup/tests/running_program.h"
@@ -16,6 +18,7 @@
 #include "records/records_globals.h"
 #include "records/retry_file.h"
 #include "records/room_doc.h"
+#include "reports/print/report_setup.h"
 #include "resources/ids/dialogs.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/tests/app_test_support.h"
@@ -38,6 +41,14 @@ constexpr int kClassOnly[] = {26049, 26050, 26238, 26239, 26246, 26247, 26206, 3
 
 class RosterScreenTest : public testing::RunningProgramTest {
   protected:
+    // The program as it starts: class management with its management screens, and the reports.
+    void StartProgram() {
+        m_app = std::make_unique<shell::CDravimoxApp>(std::vector<std::string>{}, &m_media);
+        RegisterManagement();
+        RegisterManageScreens();
+        reports::RegisterReports();
+        ASSERT_EQ(m_app->InitInstance(), 1);
+    }
     std::string Management() const { return m_folder.ManagementFolder(); }
     std::string ClassFolder() const { return Management() + "class100/"; }
 
@@ -101,7 +112,7 @@ TEST_F(RosterScreenTest, BothLayoutsOfBothTablesHoldTheirElements) {
     WriteStudents(25);
     for (const char* size : {"640x480", "800x600"}) {
         shell::testing::ScopedEnv screen("DRAVIMOX_SCREEN", size);
-        Start();
+        StartProgram();
         for (const int id : {5113, 5114}) {
             SCOPED_TRACE(std::string(size) + " " + std::to_string(id));
             OpenRoster(id);
@@ -130,7 +141,7 @@ TEST_F(RosterScreenTest, SelectionButtonsNeedASelectionAndReportsOneStudent) {
     WriteManagementFolder();
     WriteClass();
     WriteStudents(3);
-    Start();
+    StartProgram();
     OpenRoster(5113);
     for (const int id : kSelectionButtons) EXPECT_FALSE(Enabled(id)) << id;
     for (const int id : kAlwaysEnabled) EXPECT_TRUE(Enabled(id)) << id;
@@ -164,7 +175,7 @@ TEST_F(RosterScreenTest, EnrolmentPictureFollowsPolicyOrClassValue) {
                      std::to_string(c.classValue));
         WriteManagementFolder(c.policy, c.managersDecide);
         WriteClass(c.classValue);
-        Start();
+        StartProgram();
         OpenRoster(5113);
         for (const int id : {kEnrolUnchecked, kEnrolChecked, kPolicyClosed, kPolicyOpen}) {
             EXPECT_EQ(Shown(id), id == c.shown) << id;
@@ -184,7 +195,7 @@ TEST_F(RosterScreenTest, EnrolmentPictureFollowsPolicyOrClassValue) {
 TEST_F(RosterScreenTest, TheEnrolmentSwitchSavesTheClassFile) {
     WriteManagementFolder(0, 1);
     WriteClass(1);
-    Start();
+    StartProgram();
     OpenRoster(5113);
     Click(kEnrolChecked);
     EXPECT_TRUE(Shown(kEnrolUnchecked));
@@ -211,7 +222,7 @@ TEST_F(RosterScreenTest, UpAndDownMoveTheCaretAndALetterFindsAName) {
     WriteManagementFolder();
     WriteClass();
     WriteStudents(5);  // Ann Lee, Bob Lee, ... all "Lee": display order by first name
-    Start();
+    StartProgram();
     OpenRoster(5113);
     // The caret starts on the first line.
     Key(31);
@@ -222,6 +233,47 @@ TEST_F(RosterScreenTest, UpAndDownMoveTheCaretAndALetterFindsAName) {
     EXPECT_EQ(List()->currentRow(), 0);
     Key('e');
     EXPECT_EQ(List()->item(List()->currentRow())->text().toStdString(), "Eve Lee");
+}
+
+TEST_F(RosterScreenTest, UpOneLevelGoesByModeAndEscapeLeavesManagement) {
+    WriteManagementFolder();
+    WriteClass();
+    StartProgram();
+    struct Case {
+        int roster;
+        int up;
+    };
+    for (const Case& c : {Case{5113, 5112}, Case{5116, 5115}, Case{5114, 5111}}) {
+        OpenRoster(c.roster);
+        Click(32857);
+        EXPECT_TRUE(WaitForScreen(c.up)) << c.roster;
+    }
+    OpenRoster(5113);
+    Key(27);
+    EXPECT_TRUE(WaitForScreen(5105));
+}
+
+TEST_F(RosterScreenTest, ClassOptionsOpenOverTheRosterAndUpOneLevelFirstClosesThem) {
+    WriteManagementFolder();
+    WriteClass();
+    StartProgram();
+    OpenRoster(5113);
+    Click(32886);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View().IsOptionsWindowOpen(); }, kWaitMs));
+    Grab("class-options-over-roster");
+    // A save exchanges the class file with its side file: the name then holds another file.
+    const auto fileId = [&] {
+        struct stat status {};
+        ::stat((Management() + "class100.dxm").c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t before = fileId();
+    Click(32857);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().IsOptionsWindowOpen(); }, kWaitMs));
+    EXPECT_EQ(View().CurrentScreenId(), 5113);
+    EXPECT_NE(fileId(), before) << "Done writes the class file";
+    Click(32857);
+    EXPECT_TRUE(WaitForScreen(5112));
 }
 
 }  // namespace

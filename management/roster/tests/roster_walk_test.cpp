@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "management/manage/manage_commands.h"
 #include "management/roster/manage_class_screen.h"
 #include "management/roster/tests/roster_test_support.h"
 #include "management/startup/tests/running_program.h"
@@ -32,6 +33,14 @@ constexpr int kIdcList = 26027;
 
 class RosterWalkTest : public testing::RunningProgramTest {
   protected:
+    // The program as it starts: class management with its management screens, and the reports.
+    void StartProgram() {
+        m_app = std::make_unique<shell::CDravimoxApp>(std::vector<std::string>{}, &m_media);
+        RegisterManagement();
+        RegisterManageScreens();
+        reports::RegisterReports();
+        ASSERT_EQ(m_app->InitInstance(), 1);
+    }
     std::string Management() const { return m_folder.ManagementFolder(); }
     std::string InClass(const std::string& name) const { return Management() + "class100/" + name; }
     std::string InGeneral(const std::string& name) const {
@@ -61,8 +70,7 @@ class RosterWalkTest : public testing::RunningProgramTest {
 
 TEST_F(RosterWalkTest, EnrolTransferAdoptSetLevelAndPreviewTheClassReports) {
     SetUpFolder();
-    Start();
-    reports::RegisterReports();
+    StartProgram();
     records::CRoomDoc& room = records::CurrentClass();
     room.Reset();
     ASSERT_EQ(room.Load(Management() + "class100.dxm"), 0);

@@ -3,12 +3,7 @@
 // DRAVIMOX_GRAB_DIR set, the grabs are saved there for a look.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -22,6 +17,7 @@
 #include "management/student/record_dialog_prompts.h"
 #include "management/student/student_summary.h"
 #include "management/student/tests/student_test_support.h"
+#include "platform/ui/testing/dialog_look.h"
 #include "platform/ui/window.h"
 #include "resources/ids/dialogs.h"
 #include "shell/dialogs/tests/acting_hook.h"
@@ -29,10 +25,9 @@
 namespace management {
 namespace {
 
+using platform::testing::LayoutMisfits;
+using platform::testing::SaveGrab;
 using shell::testing::ActingHook;
-
-using testing::Misfits;
-using testing::SaveGrab;
 
 class DialogLookTest : public testing::StudentTest {};
 
@@ -95,7 +90,7 @@ TEST_F(DialogLookTest, TheStudentsDialogsFitTheirTextsInTheDisplayFont) {
         std::vector<std::string> misfits;
         ActingHook hook([&](QDialog& dialog) {
             SaveGrab(dialog, c.name);
-            misfits = Misfits(dialog);
+            misfits = LayoutMisfits(dialog);
         });
         std::unique_ptr<CTalkingDialog> dialog = c.make();
         dialog->SetDialogFont(StudentDialogFont());
@@ -109,7 +104,7 @@ TEST_F(DialogLookTest, TheBatchConfirmationFitsInItsOwnFont) {
         std::vector<std::string> misfits;
         ActingHook hook([&](QDialog& dialog) {
             SaveGrab(dialog, std::to_string(id) + "_yes_to_all");
-            misfits = Misfits(dialog);
+            misfits = LayoutMisfits(dialog);
         });
         CYesToAll dialog(nullptr, id);
         dialog.SetText("Delete the record of Alexandrina Montgomery-Smythe from Room 4?");

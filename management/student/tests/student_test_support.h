@@ -7,21 +7,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <csignal>
-#include <cstdlib>
 #include <string>
 
 #include "platform/core/filesystem.h"
 #include "platform/core/tests/test_support.h"
 #include "platform/ui/testing/scripted_modals.h"
-#include "platform/ui/window.h"
 #include "records/dravimox_doc.h"
 #include "records/mconfig_doc.h"
 #include "records/record_prompts.h"
@@ -128,47 +122,6 @@ inline std::string RecordValue(const std::string& path, const std::string& key) 
     if (at == std::string::npos) return "(missing)";
     const size_t start = at + tag.size();
     return text.substr(start, text.find("\r\n", start) - start);
-}
-
-// With DRAVIMOX_GRAB_DIR set, a grab of the widget saved there under the name, for a look.
-inline void SaveGrab(QWidget& widget, const std::string& name) {
-    if (const char* folder = std::getenv("DRAVIMOX_GRAB_DIR")) {
-        widget.grab().save(QString::fromLocal8Bit(folder) + "/" + QString::fromStdString(name) +
-                           ".png");
-    }
-}
-
-// What does not fit: a label whose lines need more height than it has, a button whose
-// caption is wider than the button, a control reaching out of the dialog.
-inline std::vector<std::string> Misfits(QDialog& dialog) {
-    std::vector<std::string> misfits;
-    const QRect inside = dialog.rect();
-    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisible()) continue;
-        const std::string what = child->metaObject()->className() + std::string(" ") +
-                                 std::to_string(platform::ControlIdOf(child));
-        if (!inside.contains(child->geometry())) misfits.push_back(what + " outside");
-        if (auto* label = qobject_cast<QLabel*>(child)) {
-            if (!label->text().isEmpty() &&
-                label->heightForWidth(label->width()) > label->height()) {
-                misfits.push_back(what + " text: " + label->text().toStdString());
-            }
-        } else if (auto* button = qobject_cast<QPushButton*>(child)) {
-            const QString caption = QString(button->text()).remove('&');
-            if (button->fontMetrics().horizontalAdvance(caption) + 8 > button->width() ||
-                button->fontMetrics().height() > button->height()) {
-                misfits.push_back(what + " caption: " + button->text().toStdString());
-            }
-        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-            if (button->sizeHint().width() > button->width() ||
-                button->fontMetrics().height() > button->height()) {
-                misfits.push_back(what + " caption: " + button->text().toStdString());
-            }
-        } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            if (edit->sizeHint().height() > edit->height() + 2) misfits.push_back(what + " height");
-        }
-    }
-    return misfits;
 }
 
 }  // namespace management::testing

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/errors.h"
 #include "platform/core/filesystem.h"
 #include "platform/core/tests/test_support.h"
 
@@ -73,10 +74,19 @@ TEST(ProcessTest, StartDetachedPassesArgumentsUntouchedAndLeavesNoChild) {
     EXPECT_EQ(errno, ECHILD);
 }
 
-TEST(ProcessTest, StartDetachedReportsAProgramThatCannotStart) {
+TEST(ProcessTest, StartDetachedReportsAProgramThatCannotStartWithItsSystemCode) {
     ScratchFolder folder;
-    EXPECT_FALSE(StartDetached(folder / "no-such-program", {}));
-    EXPECT_FALSE(StartDetached("", {}));
+    std::string notRunnable = folder / "not-runnable";
+    WriteTextFile(notRunnable, "#!/bin/sh\n");
+    int code = -1;
+    EXPECT_FALSE(StartDetached(folder / "no-such-program", {}, &code));
+    EXPECT_EQ(code, kErrorFileNotFound);
+    EXPECT_FALSE(StartDetached(notRunnable, {}, &code));
+    EXPECT_EQ(code, kErrorAccessDenied);
+    EXPECT_FALSE(StartDetached("", {}, &code));
+    EXPECT_EQ(code, kErrorFileNotFound);
+    EXPECT_TRUE(StartDetached("true", {}, &code));
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "platform/ui/qt_text.h"
+#include "platform/ui/standard_dialogs.h"
 #include "platform/ui/testing/fake_wait_clock.h"
 #include "platform/ui/window.h"
 
@@ -31,6 +33,8 @@ const char* KindName(ModalKind kind) {
             return "file save chooser";
         case ModalKind::kChooseFolder:
             return "folder chooser";
+        case ModalKind::kChooseFont:
+            return "font chooser";
     }
     return "modal";
 }
@@ -113,6 +117,11 @@ ScriptedAnswer& ScriptedAnswer::Choose(std::string path) {
     return *this;
 }
 
+ScriptedAnswer& ScriptedAnswer::ChooseFont(LogicalFont font) {
+    m_font = std::move(font);
+    return *this;
+}
+
 ScriptedAnswer& ScriptedAnswer::Repeatedly() {
     m_repeat = true;
     return *this;
@@ -131,6 +140,8 @@ bool ScriptedAnswer::Matches(const ModalRequest& request) const {
             return false;
         case Match::kChooser:
             return IsChooser(request.kind);
+        case Match::kFontChooser:
+            return request.kind == ModalKind::kChooseFont;
     }
     return false;
 }
@@ -143,6 +154,8 @@ std::string ScriptedAnswer::Describe() const {
             return "text \"" + m_text + "\"";
         case Match::kChooser:
             return "file chooser";
+        case Match::kFontChooser:
+            return "font chooser";
     }
     return {};
 }
@@ -178,6 +191,12 @@ ScriptedAnswer& ModalScript::OnFileChooser() {
     return answer;
 }
 
+ScriptedAnswer& ModalScript::OnFontChooser() {
+    ScriptedAnswer& answer = m_answers.emplace_back();
+    answer.m_match = ScriptedAnswer::Match::kFontChooser;
+    return answer;
+}
+
 bool ModalScript::WasShown(int dialogId) const {
     for (const ShownModal& shown : m_shown) {
         if (shown.kind == ModalKind::kDialog && shown.dialogId == dialogId) return true;
@@ -202,7 +221,8 @@ ScriptedAnswer* ModalScript::FindAnswer(const ModalRequest& request) {
 }
 
 ModalAnswer ModalScript::Answer(const ModalRequest& request) {
-    m_shown.push_back({request.kind, request.dialogId, request.caption, request.texts});
+    m_shown.push_back(
+        {request.kind, request.dialogId, request.caption, request.texts, request.font});
     auto* dialog = qobject_cast<QDialog*>(request.widget);
     ScriptedAnswer* answer = FindAnswer(request);
     if (!answer) {
@@ -213,6 +233,13 @@ ModalAnswer ModalScript::Answer(const ModalRequest& request) {
     ++answer->m_uses;
     if (IsChooser(request.kind))
         return ModalAnswer{answer->m_path.empty() ? kIdCancel : kIdOk, answer->m_path};
+    if (request.kind == ModalKind::kChooseFont) {
+        // The font is chosen in the chooser itself, as a user chooses it.
+        auto* chooser = qobject_cast<QFontDialog*>(request.widget);
+        if (!answer->m_font || !chooser) return ModalAnswer{kIdCancel, {}};
+        chooser->setCurrentFont(FontChooserFontOf(*answer->m_font));
+        return ModalAnswer{kIdOk, {}};
+    }
     if (!dialog) {
         ADD_FAILURE() << "the " << Describe(request) << " has no window to answer";
         return ModalAnswer{kIdCancel, {}};

@@ -1,10 +1,11 @@
-// A scripted user for tests: answers modal dialogs, message boxes and file choosers by dialog
+// A scripted user for tests: answers modal dialogs, message boxes, file and font choosers by dialog
 // ID or by the text shown, and records everything that was shown. A modal that the script
 // has no answer for fails the test and is cancelled; an answer that was never used fails
 // the test when the script ends.
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ struct ShownModal {
     int dialogId = 0;
     std::string caption;
     std::vector<std::string> texts;
+    LogicalFont font;  // the font chooser: the font it offered
 };
 
 class ScriptedAnswer {
@@ -33,12 +35,14 @@ class ScriptedAnswer {
     ScriptedAnswer& Press(int buttonIdOrResult);
     // A file or folder chooser: chooses the path (empty: cancels).
     ScriptedAnswer& Choose(std::string path);
+    // The font chooser: chooses the font (without it the chooser is cancelled).
+    ScriptedAnswer& ChooseFont(LogicalFont font);
     // Answers every matching modal, not only the first; never reported unused.
     ScriptedAnswer& Repeatedly();
 
   private:
     friend class ModalScript;
-    enum class Match { kDialogId, kText, kChooser };
+    enum class Match { kDialogId, kText, kChooser, kFontChooser };
     enum class Step { kType, kCheck, kSelect, kPress };
     struct Action {
         Step step;
@@ -55,6 +59,7 @@ class ScriptedAnswer {
     std::string m_text;
     std::vector<Action> m_actions;
     std::string m_path;
+    std::optional<LogicalFont> m_font;
     bool m_repeat = false;
     int m_uses = 0;
 };
@@ -71,6 +76,7 @@ class ModalScript final : public ModalHook {
     // A message box or dialog one of whose texts contains the text.
     ScriptedAnswer& OnText(std::string_view text);
     ScriptedAnswer& OnFileChooser();
+    ScriptedAnswer& OnFontChooser();
 
     const std::vector<ShownModal>& Shown() const { return m_shown; }
     bool WasShown(int dialogId) const;

@@ -256,6 +256,50 @@ TEST_F(BuilderTest, ALayoutSwitchKeepsWhatStaysTheSame) {
     }
 }
 
+// Elements on a picture that carries them: whatever of the picture and its buttons stays, the
+// buttons end up on the picture the screen keeps, alive once the dropped elements are gone.
+TEST_F(BuilderTest, ALayoutSwitchKeepsButtonsOnThePictureThatStays) {
+    const auto table = [](int pictureLeft, int buttonTop) {
+        return std::vector<ScreenItem>{
+            {0, 0, 526, 398, 1, kKindContainer, 0, 0, 0, 26205, "", 0, 0, 0, ""},
+            {pictureLeft, 86, pictureLeft + 320, 326, 1, kKindPictButton, kFixturePictureId, 0, 0,
+             26222, "", 0, 0, 0, ""},
+            {59, buttonTop, 110, buttonTop + 49, 0, kKindTalkButton, 0, kTip, 0, 26260, "", 0, 0, 0,
+             ""},
+        };
+    };
+    const struct {
+        const char* name;
+        int pictureLeft;
+        int buttonTop;
+        bool pictureKept;
+        bool buttonKept;
+    } kCases[] = {
+        {"both stay", 10, 182, true, true},
+        {"the picture moves, the button stays where it was", 20, 182, false, true},
+        {"the picture stays, the button moves", 10, 200, true, false},
+    };
+    for (const auto& c : kCases) {
+        auto screen = Build(table(10, 182));
+        QPointer<QWidget> picture = screen->FindPictButton(26222);
+        QPointer<QWidget> button = screen->FindTalkButton(26260);
+        screen->SwitchScreenLayout(table(c.pictureLeft, c.buttonTop));
+        DeleteDropped();
+        QWidget* pictureNow = screen->FindPictButton(26222);
+        QWidget* buttonNow = screen->FindTalkButton(26260);
+        ASSERT_TRUE(pictureNow && buttonNow) << c.name;
+        EXPECT_EQ(pictureNow == picture.data(), c.pictureKept) << c.name;
+        EXPECT_EQ(buttonNow == button.data(), c.buttonKept) << c.name;
+        EXPECT_EQ(buttonNow->parentWidget(), pictureNow) << c.name;
+        EXPECT_EQ(QRect(buttonNow->mapTo(screen.get(), QPoint(0, 0)), buttonNow->size()),
+                  QRect(59, c.buttonTop, 51, 49))
+            << c.name;
+        screen->SwitchScreenLayout(table(c.pictureLeft, c.buttonTop));
+        DeleteDropped();
+        EXPECT_EQ(screen->FindTalkButton(26260), buttonNow) << c.name << ": again, all kept";
+    }
+}
+
 TEST_F(BuilderTest, ALayoutSwitchPaintsOnlyTheNewElements) {
     auto screen = Build(testing::FixtureTable(false));
     screen->show();

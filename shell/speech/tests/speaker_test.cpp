@@ -345,7 +345,7 @@ TEST_F(SpeakerTest, Kind4SelectsAndChoosesAVoiceByItsId) {
                      },
                      nullptr});
     ASSERT_EQ(speaker.ChooseVoice(), 1);
-    EXPECT_EQ(shownNames.size(), static_cast<size_t>(kVoiceModeDialogCapacity));
+    EXPECT_EQ(shownNames.size(), SpeechService::Voices().size()) << "every mode is offered";
     EXPECT_EQ(SpeechService::Shared().VoiceName(), shownNames[0]);
     EXPECT_EQ(GetVoiceModeId(), platform::VoiceIdFromName(shownNames[0]));
 }

@@ -49,7 +49,7 @@ class DataFoldersTest : public ::testing::Test {
     std::string m_program;
     std::string m_remote;
     std::string m_previousHome;
-    CurrentClassNames m_class{"Room One", "ROOM1.DXR"};
+    CurrentClassNames m_class{"Room One", "ROOM1.dxm"};
 };
 
 struct KindCase {
@@ -115,6 +115,17 @@ TEST_F(DataFoldersTest, TheManagementBaseWorksWithoutATrailingSlash) {
     EXPECT_EQ(GetDirectoryPath(kDirManagementData), m_remote + "DMOXMGMT/");
 }
 
+TEST_F(DataFoldersTest, AManagementFolderSpeltInAnotherCaseIsUsedAsFound) {
+    ASSERT_TRUE(platform::CreateDirectories(m_remote + "DmoxMgmt"));
+    ManagementBasePath() = m_remote;
+    EXPECT_EQ(GetDirectoryPath(kDirManagementData), m_remote + "DmoxMgmt/");
+    EXPECT_EQ(GetDirectoryPath(kDirChecks), m_remote + "DmoxMgmt/CHECKS/");
+    EXPECT_EQ(GetDirectoryPath(kDirCurrentClass), m_remote + "DmoxMgmt/ROOM1/");
+    // The exact spelling wins when both are there.
+    ASSERT_TRUE(platform::CreateDirectories(m_remote + "DMOXMGMT"));
+    EXPECT_EQ(GetDirectoryPath(kDirManagementData), m_remote + "DMOXMGMT/");
+}
+
 struct ClassCase {
     int role;
     CurrentClassNames names;
@@ -122,12 +133,20 @@ struct ClassCase {
 };
 
 const ClassCase kClassCases[] = {
-    {kRoleStudent, {"Room One", "ROOM1.DXR"}, "ROOM1/"},
-    {kRoleClassManager, {"Room One", "room1.dxr"}, "room1/"},
-    {kRoleGeneralManager, {"Room One", "ROOM1.DXR"}, ""},
-    {kRoleStudent, {"GENERAL", "GENERAL.DXR"}, "GENERAL/"},
-    {kRoleStudent, {"general", "OTHER.DXR"}, "GENERAL/"},
-    {kRoleStudent, {"Generals", "GENS.DXR"}, "GENS/"},
+    {kRoleStudent, {"Room One", "class100.dxm"}, "class100/"},
+    {kRoleClassManager, {"Room One", "ROOM1.DXM"}, "ROOM1/"},
+    {kRoleGeneralManager, {"Room One", "class100.dxm"}, ""},
+    // The General records, however they are named, and a class that is named "General".
+    {kRoleStudent, {"GENERAL", "", true}, "GENERAL/"},
+    {kRoleStudent, {"Anything", "class100.dxm", true}, "GENERAL/"},
+    {kRoleStudent, {"general", "class105.dxm"}, "class105/"},
+    {kRoleStudent, {"GENERAL", "    "}, "GENERAL/"},
+    {kRoleStudent, {"Generals", "GENS.dxm"}, "GENS/"},
+    // A file name that cannot name a class folder never leads outside the management folder.
+    {kRoleStudent, {"GENERAL", "GENERAL.dxm"}, ""},
+    {kRoleStudent, {"Room", "...dxm"}, ""},
+    {kRoleStudent, {"Room", "a\\b.dxm"}, ""},
+    {kRoleStudent, {"Room", "ROOM1.DXR"}, ""},
     {kRoleStudent, {"", ""}, ""},
 };
 

@@ -1,0 +1,44 @@
+// The pictures the instruction screens share, drawn in code in the program's colours: the faces
+// of the navigation buttons (Next, Back, more information, tips), of the movie button and of
+// the round arrows of a picture frame, and the title pictures of the modules, each with its
+// second, brighter form that shows while the screen appears.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <functional>
+
+class QPainter;
+
+namespace instruction {
+
+// Button faces by name (name + "U" and name + "D").
+inline constexpr const char* kNextFaces = "IDB_MOVEON";
+inline constexpr const char* kBackFaces = "IDB_GOBACK";
+inline constexpr const char* kMoreInfoFaces = "IDB_MOREINFO";
+inline constexpr const char* kTipsFaces = "IDB_TIPS";
+inline constexpr const char* kMovieFaces = "IDB_MOVIETEXT";
+inline constexpr const char* kMovieFacesLarge = "IDB_MOVIETEXTL";  // its larger caption
+inline constexpr const char* kArrowLeftFaces = "IDB_FACTBACK";
+inline constexpr const char* kArrowRightFaces = "IDB_FACTNEXT";
+
+// Their sizes, which the layout tables give their rows.
+inline constexpr QSize kNavButtonSize(29, 23);
+inline constexpr QSize kMovieButtonSize(236, 24);
+inline constexpr QSize kMovieButtonSizeLarge(276, 26);
+inline constexpr QSize kArrowSize(28, 24);
+inline constexpr QSize kTitleSize(240, 48);
+
+// Registers the shared faces. Safe to call more than once.
+void RegisterInstructionPictures();
+
+// A module's title picture: a rounded band in the accent colour with the icon at its left and
+// the name; the second form glows brighter, with sparkles. Faces by name + "U" and + "D" (the
+// same picture: titles do not press).
+using TitleIcon = std::function<void(QPainter& painter, const QRectF& box)>;
+QImage TitlePicture(const char* name, QColor accent, const TitleIcon& icon, bool secondForm);
+void RegisterTitlePictures(const char* faces, const char* secondFaces, const char* name,
+                           QColor accent, TitleIcon icon);
+
+}  // namespace instruction

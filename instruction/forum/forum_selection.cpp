@@ -1,0 +1,218 @@
+#include "instruction/forum/forum_selection.h"
+
+#include <QListWidget>
+#include <algorithm>
+#include <cctype>
+
+#include "instruction/forum/forum_layout.h"
+#include "instruction/forum/forum_menu.h"
+#include "instruction/state/activity_state.h"
+#include "instruction/typing/run_texts.h"
+#include "instruction/typing/typing_run_screen.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/font.h"
+#include "platform/ui/keys.h"
+#include "records/mconfig_doc.h"
+#include "records/records_globals.h"
+#include "records/room_doc.h"
+#include "resources/ids/screens.h"
+#include "resources/ids/strings.h"
+#include "shell/app/dravimox_view.h"
+#include "shell/dialogs/message_dialogs.h"
+#include "shell/elements/talk_lists.h"
+#include "shell/utility/data_folders.h"
+#include "shell/utility/helpers.h"
+#include "shell/utility/texts.h"
+
+namespace instruction::forum {
+
+namespace {
+
+// clang-format off
+constexpr ScreenItem kListSmall[] = {
+    Panel(kSmallWidth, kSmallHeight),
+    Title(false),
+    Title(true),
+    Label(20, 66, 506, 92, kIdcText1, kIdsChooseTypingTest, 0, 1),
+    Label(20, 100, 506, 124, kIdcText2, kIdsTypingTestLabel, 0, 1),
+    {20, 128, 506, 352, 0, shell::kKindListBox, 0, 0, 0, kIdcList, "", 1, 0, 0, ""},
+    Label(20, 160, 506, 190, kIdcText3, kIdsNoTypingTests, 0, 1),
+    Button(16, kSmallButtonTop, kIdcMoreInfo, kIdsMoreInfoTip, kMoreInfoFaces),
+    Button(52, kSmallButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces),
+    Button(444, kSmallButtonTop, kIdcBack, kIdsBackTip, kBackFaces),
+    Button(480, kSmallButtonTop, kIdcNext, kIdsNextTip, kNextFaces),
+};
+constexpr ScreenItem kListLarge[] = {
+    Panel(kLargeWidth, kLargeHeight),
+    Title(false),
+    Title(true),
+    Label(24, 74, 572, 104, kIdcText1, kIdsChooseTypingTest, 0, 1),
+    Label(24, 112, 572, 140, kIdcText2, kIdsTypingTestLabel, 0, 1),
+    {24, 144, 572, 450, 0, shell::kKindListBox, 0, 0, 0, kIdcList, "", 1, 0, 0, ""},
+    Label(24, 180, 572, 214, kIdcText3, kIdsNoTypingTests, 0, 1),
+    Button(16, kLargeButtonTop, kIdcMoreInfo, kIdsMoreInfoTip, kMoreInfoFaces),
+    Button(52, kLargeButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces),
+    Button(514, kLargeButtonTop, kIdcBack, kIdsBackTip, kBackFaces),
+    Button(550, kLargeButtonTop, kIdcNext, kIdsNextTip, kNextFaces),
+};
+// clang-format on
+
+constexpr const char* kGeneralClass = "GENERAL";
+
+bool IsGeneralClass() {
+    const std::string& name = records::CurrentClass().m_name;
+    if (name.size() != std::string_view(kGeneralClass).size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(name[i])) != kGeneralClass[i]) return false;
+    }
+    return true;
+}
+
+QFont ScreenListFont() {
+    const records::FontSpec& spec =
+        records::CurrentSettings().Font(records::FontRole::kStandardScreen);
+    return platform::MakeFont({std::string(spec.face), spec.height, spec.weight});
+}
+
+}  // namespace
+
+CForumSelection2::CForumSelection2(int nextScreen)
+    : m_nextScreen(nextScreen),
+      m_passage(std::make_unique<records::CTestDoc>()),
+      m_index(std::make_unique<records::CTestIndex>()) {
+    BindForumHelpButtons(*this);
+    BindCommand(kIdcBack, [this](const platform::Command&) { GoToScreen(kScreenForumMenu); });
+    BindCommand(kIdcNext, [this](const platform::Command&) { Choose(); });
+    BindCommand(shell::kCmdListDoubleClick, [this](const platform::Command&) { Choose(); });
+}
+
+CForumSelection2::~CForumSelection2() = default;
+
+CForumSelection::CForumSelection() : CForumSelection2(kScreenForumStep) {}
+
+QListWidget* CForumSelection2::List() const {
+    return dynamic_cast<QListWidget*>(Single(kSingleListBox));
+}
+
+void CForumSelection2::OnCreate() {
+    SetActivityCaption(shell::LoadPlainString(kIdsCaptionChooseTypingTest));
+    BuildScreenItems(shell::LayoutFor(kListSmall, kListLarge, shell::IsLargeScreen()), nullptr);
+    // The run's records: made when the view has none, and reset for a new activity.
+    if (shell::CDravimoxView* view = HostView(this)) {
+        if (!view->TypingTextsRecord())
+            view->TypingTextsRecord() = std::make_unique<analysis::TypingTexts>();
+        *view->TypingTextsRecord() = analysis::TypingTexts{};
+        if (!view->AnalysisResultRecord())
+            view->AnalysisResultRecord() = std::make_unique<analysis::AnalysisResult>();
+        if (!view->AnalysisOptionsRecord())
+            view->AnalysisOptionsRecord() = std::make_unique<analysis::AnalysisOptions>();
+    }
+    if (QListWidget* list = List()) {
+        list->setFont(ScreenListFont());
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] { UpdateNext(); });
+    }
+    if (FillTestList()) {
+        const bool empty = !List() || List()->count() == 0;
+        if (empty) {
+            HideItem(kIdcNext);
+            HideItem(kIdcList);
+            ShowItem(kIdcText3);
+        } else {
+            platform::ListSetCurrent(List(), 0);
+        }
+        UpdateNext();
+    }
+    shell::FlushInput();
+}
+
+bool CForumSelection2::FillTestList() {
+    QListWidget* list = List();
+    if (!list) return false;
+    platform::ListClear(list);
+    const int folderKind = IsGeneralClass() ? shell::kDirManagementData : shell::kDirCurrentClass;
+    const std::string path =
+        shell::GetDirectoryPath(folderKind) +
+        std::string(records::InfoOf(records::PassageKind::kTypingTest).indexFileName);
+    const int result = m_index->Load(path);
+    if (result != 0) {
+        shell::ReportFileError(path, result);
+        GoToScreen(kScreenForumMenu);
+        return false;
+    }
+    for (int entry = 0; entry < m_index->GetCount(); ++entry) {
+        std::string title, note;
+        int level = 0, state = 0;
+        if (m_index->GetEntry(entry, title, note, level, state) != 0 || state <= 0) continue;
+        const int row = platform::ListAdd(list, title);
+        platform::ListSetData(list, row, entry);
+    }
+    return true;
+}
+
+void CForumSelection2::UpdateNext() {
+    EnableItem(kIdcNext, List() && platform::ListCurrent(List()) >= 0);
+}
+
+void CForumSelection2::StartScreenWithId(int) {
+    BeginPacing();
+    RevealForumHeading(*this);
+    if (List() && List()->count() > 0) ShowItem(kIdcList);
+    EndPacing();
+}
+
+void CForumSelection2::Choose() {
+    QListWidget* list = List();
+    const int row = list ? platform::ListCurrent(list) : -1;
+    if (row < 0) return;
+    const int entry = static_cast<int>(platform::ListData(list, row));
+    records::ManagementSettings().SetPassageTitle(platform::ListText(list, row));
+    m_passage->Clear();
+    std::string path;
+    if (!m_index->GetPassagePath(entry, shell::GetDirectoryPath(shell::kDirTests), path)) return;
+    const int result = m_passage->Load(path);
+    if (result != 0) {
+        shell::ReportFileError(path, result);
+        return;
+    }
+    std::string content = m_passage->m_content;
+    if (records::CurrentSettings().m_values.spaces[0] == 0) content = SingleSpaced(content);
+    shell::CDravimoxView* view = HostView(this);
+    if (view && view->TypingTextsRecord())
+        view->TypingTextsRecord()->passage = records::PassageBufferText(content);
+    g_testLevel = m_passage->GetLevel();
+    GoToScreen(m_nextScreen);
+}
+
+int CForumSelection2::OnScreenKey(int keyCode, int, int) {
+    QListWidget* list = List();
+    switch (keyCode) {
+        case platform::kKeyBackspace:
+        case platform::kKeyEscape:
+        case platform::kKeyLeft:
+            GoToScreen(kScreenForumMenu);
+            return 0;
+        case platform::kKeyEnter:
+        case platform::kKeyRight:
+        case platform::kKeySpace:
+            Choose();
+            return 0;
+        case platform::kKeyUp:
+        case platform::kKeyDown: {
+            if (!list || list->count() == 0) return 0;
+            const int current = platform::ListCurrent(list);
+            const int step = keyCode == platform::kKeyUp ? -1 : 1;
+            const int next = std::clamp(current + step, 0, list->count() - 1);
+            platform::ListSetCurrent(list, next);
+            return 0;
+        }
+        default: {
+            if (!list || keyCode <= platform::kKeySpace || keyCode > 255) return 0;
+            const int found = platform::ListFindPrefix(list, platform::ListCurrent(list) + 1,
+                                                       std::string(1, static_cast<char>(keyCode)));
+            if (found >= 0) platform::ListSetCurrent(list, found);
+            return 0;
+        }
+    }
+}
+
+}  // namespace instruction::forum

@@ -1,0 +1,36 @@
+// The pictures of the typing-run screens, their choice screens and report pages, drawn in code
+// in the program's colours: the navigation faces (Next, Back, more information, tips), the
+// print, try-again and exit faces of the report pages, the two faces of the typed-text
+// switch, the Riziza Duvov title in its two forms and the get-ready picture of hands over the
+// home row.
+#pragma once
+
+#include <QSize>
+
+namespace instruction {
+
+// Button faces by name (name + "U" and name + "D").
+inline constexpr const char* kNextFaces = "IDB_MOVEON";
+inline constexpr const char* kBackFaces = "IDB_GOBACK";
+inline constexpr const char* kMoreInfoFaces = "IDB_MOREINFO";
+inline constexpr const char* kTipsFaces = "IDB_TIPS";
+inline constexpr const char* kPrintFaces = "IDB_PRINTRESULT";
+inline constexpr const char* kAgainFaces = "IDB_TRYAGAIN";
+inline constexpr const char* kExitFaces = "IDB_EXITMODULE";
+inline constexpr const char* kTypedTextShownFaces = "IDB_TYPEDTEXTON";
+inline constexpr const char* kTypedTextHiddenFaces = "IDB_TYPEDTEXTOFF";
+inline constexpr const char* kForumTitleFaces = "IDB_FORUMTITLE";
+inline constexpr const char* kForumTitleSecondFaces = "IDB_FORUMTITLE2";
+// The get-ready picture.
+inline constexpr int kGetReadyPicture = 669;
+
+// Their sizes, which the layout tables give their rows.
+inline constexpr QSize kNavButtonSize(29, 23);
+inline constexpr QSize kTitleSize(240, 48);
+inline constexpr QSize kGetReadySize(120, 96);
+
+// Registers the pictures. The navigation faces are shared with the other instruction screens:
+// one registered before is kept.
+void RegisterTypingPictures();
+
+}  // namespace instruction
