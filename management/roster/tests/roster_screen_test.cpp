@@ -197,14 +197,17 @@ TEST_F(RosterScreenTest, TheEnrolmentSwitchSavesTheClassFile) {
     WriteClass(1);
     StartProgram();
     OpenRoster(5113);
-    Click(kEnrolChecked);
-    EXPECT_TRUE(Shown(kEnrolUnchecked));
     records::CRoomDoc stored;
-    ASSERT_EQ(stored.Load(Management() + "class100.dxm"), 0);
-    EXPECT_EQ(stored.m_enrollment, 0);
+    const auto storedValue = [&] {
+        return stored.Load(Management() + "class100.dxm") == 0 ? stored.m_enrollment : -1;
+    };
+    Click(kEnrolChecked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedValue() == 0; }, kWaitMs));
+    EXPECT_TRUE(Shown(kEnrolUnchecked));
+    EXPECT_FALSE(Shown(kEnrolChecked));
     Click(kEnrolUnchecked);
-    ASSERT_EQ(stored.Load(Management() + "class100.dxm"), 0);
-    EXPECT_EQ(stored.m_enrollment, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedValue() == 1; }, kWaitMs));
+    EXPECT_TRUE(Shown(kEnrolChecked));
 
     // A full disk keeps the new picture and value and says which switch it was.
     records::SetFreeSpaceProbe([](const std::string&) { return std::optional<uint64_t>(10); });
@@ -212,6 +215,8 @@ TEST_F(RosterScreenTest, TheEnrolmentSwitchSavesTheClassFile) {
         ModalScript script;
         script.OnText("[Process: cls toggle off").Press(kIdOk);
         Click(kEnrolChecked);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return script.WasShownText("cls toggle off"); }, kWaitMs));
     }
     records::SetFreeSpaceProbe(nullptr);
     EXPECT_TRUE(Shown(kEnrolUnchecked));
