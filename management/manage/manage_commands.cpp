@@ -16,6 +16,7 @@
 #include "management/manage/manager_access.h"
 #include "management/manage/manager_dialogs.h"
 #include "management/options/options_window.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/window.h"
 #include "records/records_globals.h"
 #include "resources/dialogs/manage_dialogs.h"

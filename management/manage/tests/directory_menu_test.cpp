@@ -19,10 +19,17 @@ using platform::kIdOk;
 using platform::kIdYes;
 
 constexpr int kDirectoryCommands[] = {
-    kCmdShowManagementDirectory, kCmdCreateManagementDirectory, kCmdChooseManagementDirectory,
-    kCmdUpdateLocalDirectory,    kCmdEnrolmentControl,          32867,  // Filenames Control
-    kCmdLogFileErrors,           kCmdShowFilenames,             kCmdSetHelpViewer,
-    kCmdWinNtSound,              kCmdGeneralOptions,
+    kCmdShowManagementDirectory,
+    kCmdCreateManagementDirectory,
+    kCmdChooseManagementDirectory,
+    kCmdUpdateLocalDirectory,
+    kCmdEnrolmentControl,
+    32867,  // Filenames Control
+    kCmdLogFileErrors,
+    kCmdShowFilenames,
+    kCmdSetHelpViewer,
+    kCmdWinNtSound,
+    kCmdGeneralOptions,
 };
 
 class DirectoryMenuTest : public ManageAppTest {
@@ -124,8 +131,8 @@ TEST_F(DirectoryMenuTest, ChooseAsksTheChosenManagerAndRetitlesTheNameButton) {
     Show(kScreenGeneralManagement);
     ASSERT_EQ(NameButton(), "Manager: Pat / Manager. Pat");
 
-    const fs::path chosen = fs::path(m_folder.ManagementFolder()).parent_path().parent_path() /
-                            "school" / "DMOXMGMT";
+    const fs::path chosen =
+        fs::path(m_folder.ManagementFolder()).parent_path().parent_path() / "school" / "DMOXMGMT";
     fs::create_directories(chosen);
     records::CMConfigDoc other;
     other.m_workstation.manager = "Lee";

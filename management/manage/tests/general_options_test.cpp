@@ -22,8 +22,8 @@ class GeneralOptionsTest : public ManageAppTest {
     void OpenOnGeneralManagement() {
         Show(kScreenGeneralManagement);
         Click(kCmdGeneralOptions);  // the screen's General Options button
-        Settle();
-        ASSERT_NE(Window(), nullptr);
+        // The button's command reaches the view once the screen is done with the click.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Window() != nullptr; }, kWaitMs));
     }
     CSplitterView* Window() { return dynamic_cast<CSplitterView*>(View().OptionsWindow()); }
     QWidget* Control(int id) { return Window()->Splitter()->Page()->Item(id); }
@@ -38,8 +38,7 @@ class GeneralOptionsTest : public ManageAppTest {
         QWidget* control = Control(id);
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
     }
-    static void ExpectTheManagersOptions(const records::SettingsValues& values,
-                                         const char* where) {
+    static void ExpectTheManagersOptions(const records::SettingsValues& values, const char* where) {
         EXPECT_EQ(values.passwords[0], 2) << where;
         EXPECT_EQ(values.caseOption[1], 3) << where;
         EXPECT_EQ(values.levels[1].accuracy, 98) << where;
@@ -57,7 +56,7 @@ TEST_F(GeneralOptionsTest, GeneralOptionsSurviveARestartAndReachANewClass) {
     Type(kIdcAccuracy, "98");
     QWidget* done = View().OptionsDoneButton();
     QTest::mouseClick(done, Qt::LeftButton, {}, done->rect().center());
-    ASSERT_EQ(View().OptionsWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return View().OptionsWindow() == nullptr; }, kWaitMs));
     Stop();
 
     records::CConfigDoc saved;
