@@ -2,24 +2,32 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "management/directory/directory_commands.h"
+#include "management/directory/directory_setup.h"
 #include "management/manage/class_commands.h"
 #include "management/manage/list_dialogs.h"
 #include "management/manage/manage_art.h"
 #include "management/manage/manage_screens.h"
 #include "management/manage/manage_support.h"
 #include "management/manage/manager_access.h"
+#include "management/manage/manager_dialogs.h"
 #include "management/options/options_window.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/window.h"
 #include "records/records_globals.h"
 #include "resources/dialogs/manage_dialogs.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/screens.h"
+#include "resources/ids/strings.h"
 #include "resources/menus/manage_menus.h"
 #include "shell/app/app_globals.h"
 #include "shell/app/dravimox_view.h"
 #include "shell/screens/tvc_screen.h"
+#include "shell/utility/texts.h"
 
 namespace management {
 
@@ -117,6 +125,28 @@ bool Enabled(const ManagementCommand& command, int screenId) {
            shell::RecordOnCommandLine() == 0;
 }
 
+// What the management directory commands and the file options need of these screens: the
+// manager's password dialog, the name button, General Management's check pictures and the
+// report of management files not saved.
+DirectoryHooks ScreenDirectoryHooks() {
+    DirectoryHooks hooks;
+    hooks.askManagerPassword = [](const std::string& managerName) -> std::optional<std::string> {
+        CManagerPassword dialog(managerName);
+        if (dialog.DoModal() != platform::kIdOk) return std::nullopt;
+        return dialog.m_text;
+    };
+    hooks.showManagerName = SetManagerNameButton;
+    hooks.showFileStates = [] {
+        shell::CDravimoxView* view = View();
+        if (auto* general = dynamic_cast<CManageGenScr*>(view ? view->CurrentScreen() : nullptr))
+            general->ShowCheckPictures();
+    };
+    hooks.reportWorkstationNotSaved = [] {
+        ShowPlainMessage(shell::LoadPlainString(kIdsManagementNotSaved));
+    };
+    return hooks;
+}
+
 }  // namespace
 
 std::span<const int> ScreensOfCommand(int command) {
@@ -135,6 +165,10 @@ void BindManagementCommands(shell::CDravimoxView& view) {
             state.Enable(Enabled(command, view.CurrentScreenId()));
         });
     }
+    // The view opens the options window; General Options is offered on General Management.
+    view.BindUpdate(kCmdGeneralOptions, [&view](platform::CommandState& state) {
+        state.Enable(view.CurrentScreenId() == kScreenGeneralManagement);
+    });
 }
 
 void ExitManagement() {
@@ -159,6 +193,8 @@ void RegisterManageScreens() {
     RegisterManagePictures();
     RegisterManageScreenFactories();
     shell::SetManagementAccessHandlers({HideManagementAccess, ShowManagementAccess});
+    RegisterDirectoryCommands();
+    SetDirectoryHooks(ScreenDirectoryHooks());
     static bool bound = false;
     if (!bound) {
         shell::AddViewCommandInstaller(BindManagementCommands);

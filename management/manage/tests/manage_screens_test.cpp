@@ -13,6 +13,7 @@
 #include "management/options/options_window.h"
 #include "platform/ui/controls.h"
 #include "resources/ids/controls.h"
+#include "resources/ids/dialogs.h"
 #include "resources/ids/menus.h"
 #include "shell/screens/screen_globals.h"
 #include "shell/utility/data_folders.h"
@@ -422,13 +423,9 @@ TEST_F(CheckPicturesTest, AFailedSaveIsReportedAndTheNewValueStays) {
 TEST_F(CheckPicturesTest, TheEllipsisButtonsShowWhatTheOptionsDialogLeftStored) {
     Start();
     NameManager();
-    // The options' own dialogs, as far as this screen sees them: they change the value.
-    View().BindCommand(kCmdShowFilenames, [](const platform::Command&) {
-        records::ManagementSettings().m_workstation.showFileNames = 1;
-    });
-    View().BindCommand(kCmdLogFileErrors, [](const platform::Command&) {
-        records::ManagementSettings().m_workstation.logErrors = 0;
-    });
+    // The options' own dialogs, answered so that they change the value.
+    m_script.OnDialog(kIddShowFilenames).Check(kIdcChoiceSecond).Press(kIdOk);
+    m_script.OnDialog(kIddLogFileErrors).Check(kIdcChoiceFirst).Press(kIdOk);
     Show(5111);
     Click(kIdcShowNamesMore);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(kIdcShowNamesOn); }, kWaitMs));
