@@ -13,6 +13,7 @@
 #include "reports/charts/marked_text_overlay.h"
 #include "reports/charts/results_chart.h"
 #include "resources/ids/strings.h"
+#include "shell/elements/talk_label.h"
 #include "shell/screens/tvc_screen.h"
 #include "shell/typing/display_edit.h"
 #include "shell/typing/typing_edit.h"

@@ -21,6 +21,7 @@
 #include "shell/app/dravimox_view.h"
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/elements/talk_label.h"
+#include "shell/elements/talk_panel.h"
 #include "shell/screens/screen_globals.h"
 #include "shell/utility/feedback_sound.h"
 #include "shell/utility/helpers.h"

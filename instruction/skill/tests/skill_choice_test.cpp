@@ -95,9 +95,10 @@ TEST_F(SkillChoiceTest, KeysChooseOfferedLevelsByDigitNumberPrefixAndChallenge) 
 TEST_F(SkillChoiceTest, ALevelWithoutPassagesSaysSoAndOffersNoNext) {
     records::CSkillIndex index;
     ASSERT_EQ(index.RebuildFromFolder(0, shell::GetDirectoryPath(shell::kDirChecks)), 0);
-    ASSERT_EQ(index.Save(shell::GetDirectoryPath(shell::kDirManagementData),
-                         records::InfoOf(records::PassageKind::kSkillCheck).indexFileName),
-              0);
+    ASSERT_EQ(
+        index.Save(shell::GetDirectoryPath(shell::kDirManagementData),
+                   std::string(records::InfoOf(records::PassageKind::kSkillCheck).indexFileName)),
+        0);
     g_skillLevel = 3;
     GoTo(kScreenSkillSelection);
     EXPECT_TRUE(IsShown(26208));

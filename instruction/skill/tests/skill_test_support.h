@@ -42,7 +42,8 @@ class SkillProgram : public forum::testing::ForumProgram {
         records::CSkillIndex index;
         ASSERT_EQ(index.Rebuild(checks), 0);
         ASSERT_EQ(index.Save(shell::GetDirectoryPath(shell::kDirManagementData),
-                             records::InfoOf(records::PassageKind::kSkillCheck).indexFileName),
+                             std::string(
+                                 records::InfoOf(records::PassageKind::kSkillCheck).indexFileName)),
                   0);
     }
 
