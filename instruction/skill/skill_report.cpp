@@ -11,6 +11,7 @@
 #include "instruction/state/lesson_state.h"
 #include "instruction/typing/run_texts.h"
 #include "instruction/typing/typing_run_screen.h"
+#include "platform/core/trace.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window.h"
 #include "records/dravimox_doc.h"
@@ -226,6 +227,7 @@ bool CSkillReport::GoToScreen(int screenId) {
 
 void CSkillReport::SwitchPage(int page) {
     m_page = page;
+    platform::TraceLine("page", std::to_string(page));
     SetActivityCaption(SkillCaption(kIdsCaptionSkillReport, g_skillLevel));
     SwitchScreenLayout(PageTable(page));
     if (page == kPageSkillResult && Texts(this)) m_result.Create(GetContainerPanel(), *Texts(this));
