@@ -171,7 +171,29 @@ TEST_F(SkillCheckTest, ALevelOneCheckIsScoredStoredReportedAndPractised) {
         << Shown(26206);
 }
 
+TEST_F(SkillCheckTest, TheChainsPageKeepsThreeChainsSpeaksThemAndPractisesThemLightly) {
+    records::LatestResult& latest = Record().m_lastSkillCheck;
+    latest.Clear(1);
+    latest.troubleChains = "aiitisif";
+    latest.troubleCounts = {3, 2, 1};
+    g_skillLevel = 1;
+    records::CurrentSettings().m_values.levels[records::CurrentSettings().m_currentLevel].practice =
+        0;
+    GoTo(kPageSkillChains);
+    EXPECT_EQ(latest.troubleChains, "aiitis") << "more than three chains are cut to three";
+    EXPECT_EQ(Shown(26208), "eh I, 3 errors,, ");
+    EXPECT_EQ(Shown(26209), "I T, 2 errors,, ");
+    EXPECT_EQ(Shown(26210), "I S, 1 error,, ");
+    EXPECT_EQ(Shown(26206), shell::LoadPlainString(kIdsPracticeChainsIntro));
+    Grab("5167_three_chains");
+    Click(26219);
+    ASSERT_TRUE(WaitForScreen(kScreenLessonLast));
+    EXPECT_EQ(g_troubleDrill.size(), 3u * 2u * 6u * 2u + 1u) << "light: two rounds a chain";
+    EXPECT_EQ(g_troubleDrill.back(), '*');
+}
+
 TEST_F(SkillCheckTest, BelowTheShiftLessonWithCapitalsTheBoxAndThePassageAreUpperCased) {
+    m_script.OnText("Congratulations!").Press(kIdOk);
     records::CurrentSettings().m_values.caseOption[0] = 1;
     ChooseFitsCheck("2", "");
     EXPECT_EQ(View().TypingTextsRecord()->passage.substr(0, 12), "IT IS A KIT.");
@@ -183,6 +205,7 @@ TEST_F(SkillCheckTest, BelowTheShiftLessonWithCapitalsTheBoxAndThePassageAreUppe
 }
 
 TEST_F(SkillCheckTest, ALevelZeroCheckHasNoChainsAndItsAdviceLeadsBackToTheMenu) {
+    m_script.OnText("Congratulations!").Press(kIdOk);
     GoTo(kScreenSkillMenu);
     Type("\r");
     ASSERT_TRUE(WaitForScreen(kScreenSkillSelection));
