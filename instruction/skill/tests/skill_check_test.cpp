@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "instruction/lessons/lesson_screen.h"
+#include "instruction/lessons/lesson_support.h"
 #include "instruction/skill/skill_report.h"
 #include "instruction/skill/skill_run.h"
 #include "instruction/skill/tests/skill_test_support.h"
@@ -15,6 +16,7 @@
 #include "shell/panels/module_toolbar.h"
 #include "shell/typing/typing_edit.h"
 #include "shell/utility/texts.h"
+#include "shell/utility/vocabulary.h"
 
 namespace instruction::skill {
 namespace {
@@ -76,7 +78,7 @@ TEST_F(SkillCheckTest, ALevelOneCheckIsScoredStoredReportedAndPractised) {
     ChooseFitsCheck("2", "");
     EXPECT_EQ(g_skillLevel, 1);
     EXPECT_EQ(View().Toolbar().ButtonAt(shell::CModuleToolbar::kActivity)->Caption(),
-              "Skill Check 1: 1 Paragraph");
+              "Skill Check " + shell::LevelLabel(1) + ": 1 Paragraph");
     TypeParagraph(kTypedItShort);
     ASSERT_TRUE(WaitForScreen(kPageSkillResult));
     Grab("5164_result");
@@ -118,7 +120,8 @@ TEST_F(SkillCheckTest, ALevelOneCheckIsScoredStoredReportedAndPractised) {
     Grab("5166_advice");
     EXPECT_EQ(Shown(26206), shell::LoadPlainString(kIdsAdviceFewErrors));
     EXPECT_EQ(Shown(26207).rfind("Keep good hand and body position as you build your speed in "
-                                 "Skill Check 1.",
+                                 "Skill Check " +
+                                     shell::LevelLabel(1) + ".",
                                  0),
               0u)
         << Shown(26207);
@@ -136,7 +139,8 @@ TEST_F(SkillCheckTest, ALevelOneCheckIsScoredStoredReportedAndPractised) {
     // The practice: medium amount, one chain, three repetitions of six items, then the end mark.
     Click(26219);
     ASSERT_TRUE(WaitForScreen(kScreenLessonLast));
-    EXPECT_EQ(g_troubleDrill.size(), 3u * 6u * 2u + 1u);
+    // The lesson screen has taken the first six pairs of the drill.
+    EXPECT_EQ(g_troubleDrill.size() + 12u, (PracticeAmount() + 2u) * 6u * 2u + 1u);
     ASSERT_NE(ScreenAs<CLesson>(), nullptr);
     TypeDrillLines(kScreenLessonLast);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -156,11 +160,17 @@ TEST_F(SkillCheckTest, ALevelOneCheckIsScoredStoredReportedAndPractised) {
     ASSERT_TRUE(reread.OnOpenDocument(m_recordPath));
     ASSERT_EQ(reread.GetSkillCheckCount(1), 1);
     EXPECT_TRUE(reread.UpdateSkillCheckPassed(1));
-    EXPECT_EQ(reread.m_lastSkillCheck.troubleChains, "it");
+    records::CResultRec stored;
+    ASSERT_TRUE(reread.GetSkillCheck(1, 0, &stored));
+    EXPECT_EQ(stored.m_troubleChains, "it");
 
     // A second check more than three points less accurate: the accuracy dropped.
     Type("\x1b");
     ASSERT_TRUE(WaitForScreen(kScreenSkillMenu));
+    // The offscreen platform leaves the window inactive after the message, where a user's
+    // window is active again once the message is closed.
+    m_app->MainFrame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->MainFrame()));
     ChooseFitsCheck("", "");
     TypeParagraph(kTypedFiveWrong);
     ASSERT_TRUE(WaitForScreen(kPageSkillResult));
@@ -188,7 +198,8 @@ TEST_F(SkillCheckTest, TheChainsPageKeepsThreeChainsSpeaksThemAndPractisesThemLi
     Grab("5167_three_chains");
     Click(26219);
     ASSERT_TRUE(WaitForScreen(kScreenLessonLast));
-    EXPECT_EQ(g_troubleDrill.size(), 3u * 2u * 6u * 2u + 1u) << "light: two rounds a chain";
+    // Light: two rounds a chain; the lesson screen has taken the first six pairs.
+    EXPECT_EQ(g_troubleDrill.size() + 12u, 3u * 2u * 6u * 2u + 1u);
     EXPECT_EQ(g_troubleDrill.back(), '*');
 }
 
@@ -210,7 +221,7 @@ TEST_F(SkillCheckTest, ALevelZeroCheckHasNoChainsAndItsAdviceLeadsBackToTheMenu)
     Type("\r");
     ASSERT_TRUE(WaitForScreen(kScreenSkillSelection));
     EXPECT_EQ(g_skillLevel, 0);
-    Type("\r");
+    Type("d\r");  // "Dad Asks"
     ASSERT_TRUE(WaitForScreen(kScreenSkillStep));
     Type("\r");
     ASSERT_TRUE(WaitForScreen(kScreenSkillGetReady));

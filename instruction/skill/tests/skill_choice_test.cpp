@@ -94,7 +94,7 @@ TEST_F(SkillChoiceTest, KeysChooseOfferedLevelsByDigitNumberPrefixAndChallenge) 
 
 TEST_F(SkillChoiceTest, ALevelWithoutPassagesSaysSoAndOffersNoNext) {
     records::CSkillIndex index;
-    ASSERT_EQ(index.RebuildFromFolder(0, shell::GetDirectoryPath(shell::kDirChecks)), 0);
+    ASSERT_GT(index.RebuildFromFolder(0, shell::GetDirectoryPath(shell::kDirChecks)), 0);
     ASSERT_EQ(
         index.Save(shell::GetDirectoryPath(shell::kDirManagementData),
                    std::string(records::InfoOf(records::PassageKind::kSkillCheck).indexFileName)),
@@ -121,7 +121,8 @@ TEST_F(SkillChoiceTest, WithNoLengthOfferedTheEntirePassageIsAndLengthsCutThePas
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->CurrentLength(), kLengthEntireText);
     EXPECT_EQ(Shown(26209), "Entire passage is currently selected.");
-    EXPECT_EQ(Shown(26206), "You have chosen Skill Check 1:\r\n  Fits And Kits");
+    EXPECT_EQ(Shown(26206),
+              "You have chosen Skill Check " + shell::LevelLabel(1) + ":\r\n  Fits And Kits");
     Type("\r");
     ASSERT_TRUE(WaitForScreen(kScreenSkillGetReady));
     EXPECT_EQ(View().TypingTextsRecord()->passage.size(),

@@ -92,7 +92,7 @@ grab 5161
 press_until space "screen 5162"
 wait_for_line "armed 5162" 0
 # Slow enough that the run lasts several seconds of the run clock; one wrong key.
-xdotool type --delay 150 "dad asks a lad; a lad asks dsd"
+xdotool type --delay 150 "a lad adds alfalfa; a lass adds salsd"
 grab 5162
 before="$(trace_lines)"
 xdotool key Return
@@ -109,5 +109,5 @@ done
 press_until Escape "screen 5158"
 
 record="$DRAVIMOX_HOME/DMOXMGMT/GENERAL/FILE1000.DX4"
-grep -q "Dad Asks" "$record" || { cat "$record" >&2; fail "the record does not hold the check"; }
+grep -q "Alfalfa Salad" "$record" || { cat "$record" >&2; fail "the record does not hold the check"; }
 echo "skill_on_display.sh: the record holds the skill check"

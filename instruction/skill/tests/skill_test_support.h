@@ -40,7 +40,7 @@ class SkillProgram : public forum::testing::ForumProgram {
         std::string fileName;
         ASSERT_EQ(passage.Save(checks, fileName), 0);
         records::CSkillIndex index;
-        ASSERT_EQ(index.Rebuild(checks), 0);
+        ASSERT_GT(index.Rebuild(checks), 0) << "the number of passages indexed";
         ASSERT_EQ(index.Save(shell::GetDirectoryPath(shell::kDirManagementData),
                              std::string(
                                  records::InfoOf(records::PassageKind::kSkillCheck).indexFileName)),
