@@ -125,9 +125,9 @@ TEST_F(SkillChoiceTest, WithNoLengthOfferedTheEntirePassageIsAndLengthsCutThePas
               "You have chosen Skill Check " + shell::LevelLabel(1) + ":\r\n  Fits And Kits");
     Type("\r");
     ASSERT_TRUE(WaitForScreen(kScreenSkillGetReady));
-    EXPECT_EQ(View().TypingTextsRecord()->passage.size(),
-              std::string(testing::kFitsContent).size() - 2)
-        << "whole, one CR a line";
+    EXPECT_EQ(View().TypingTextsRecord()->passage,
+              records::PassageBufferText(testing::kFitsContent))
+        << "the entire passage";
 }
 
 TEST_F(SkillChoiceTest, TheGetReadyHintFollowsTheLevelAgainstTheShiftLesson) {
