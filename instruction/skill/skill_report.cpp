@@ -68,7 +68,7 @@ constexpr ScreenItem PracticeButton(int left, int top) {
 constexpr ScreenItem kProgressSmall[] = {
     Panel(kSmallWidth, kSmallHeight), Title(false, 1), Title(true),
     SmallLabel(262, 8, 516, 66, kIdcText1, 0, 1),
-    SmallLabel(20, 338, 506, 358, kIdcText2, kIdsChartPassesShaded, 1),
+    SmallLabel(20, 330, 506, 350, kIdcText2, kIdsChartPassesShaded, 1),
     HiddenLabel(kIdcText3, 0, 1),
     Button(16, kSmallButtonTop, kIdcPrint, kIdsPrintActivityTip, kPrintFaces, 1),
     Button(52, kSmallButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces, 1),
@@ -79,7 +79,7 @@ constexpr ScreenItem kProgressSmall[] = {
 constexpr ScreenItem kProgressLarge[] = {
     Panel(kLargeWidth, kLargeHeight), Title(false, 1), Title(true),
     Label(272, 6, 586, 124, kIdcText1, 0, 0, 1),
-    Label(24, 424, 572, 452, kIdcText2, kIdsChartPassesShaded, 0, 1),
+    Label(24, 412, 572, 440, kIdcText2, kIdsChartPassesShaded, 0, 1),
     HiddenLabel(kIdcText3, 0, 1),
     Button(16, kLargeButtonTop, kIdcPrint, kIdsPrintActivityTip, kPrintFaces, 1),
     Button(52, kLargeButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces, 1),
@@ -142,8 +142,8 @@ constexpr ScreenItem kChainsLarge[] = {
 constexpr QRect Box(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
-const QRect kProgressChartSmall = Box(24, 70, 520, 334);
-const QRect kProgressChartLarge = Box(55, 129, 551, 420);
+const QRect kProgressChartSmall = Box(24, 70, 520, 322);
+const QRect kProgressChartLarge = Box(55, 129, 551, 404);
 const QRect kChainsChartSmall = Box(60, 142, 466, 322);
 const QRect kChainsChartLarge = Box(98, 170, 498, 410);
 
