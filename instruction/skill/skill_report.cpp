@@ -68,7 +68,7 @@ constexpr ScreenItem PracticeButton(int left, int top) {
 constexpr ScreenItem kProgressSmall[] = {
     Panel(kSmallWidth, kSmallHeight), Title(false, 1), Title(true),
     SmallLabel(262, 8, 516, 66, kIdcText1, 0, 1),
-    SmallLabel(20, 330, 506, 350, kIdcText2, kIdsChartPassesShaded, 1),
+    SmallLabel(90, 368, 400, 388, kIdcText2, kIdsChartPassesShaded, 1),
     HiddenLabel(kIdcText3, 0, 1),
     Button(16, kSmallButtonTop, kIdcPrint, kIdsPrintActivityTip, kPrintFaces, 1),
     Button(52, kSmallButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces, 1),
@@ -142,7 +142,7 @@ constexpr ScreenItem kChainsLarge[] = {
 constexpr QRect Box(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
-const QRect kProgressChartSmall = Box(24, 70, 520, 322);
+const QRect kProgressChartSmall = Box(24, 68, 520, 358);
 const QRect kProgressChartLarge = Box(55, 129, 551, 404);
 const QRect kChainsChartSmall = Box(60, 142, 466, 322);
 const QRect kChainsChartLarge = Box(98, 170, 498, 410);
