@@ -1,4 +1,5 @@
-// The finishing Enter of a typing test typed to the typing box's limit (4990 characters, line
+// The finishing Enter of a typing test (and of a level-1 skill check, which also counts its
+// troublesome letter pairs) typed to the typing box's limit (4990 characters, line
 // breaks counting two): from the key in the typing box to the typing-test report page built, with
 // the typed text cleaned, compared with the passage, the result stored in the open record and the
 // record saved through its side file. Goal: under 250 ms. Each round types the test again; the
@@ -39,6 +40,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 20;
 constexpr int kBoxLimit = 4990;
 constexpr int kReportPage = 5189;
+constexpr int kSkillReportPage = 5164;
 
 // A paragraph of about 95 characters: 49 of them fill the box, within the comparison's 50.
 std::string Line(int n) {
@@ -117,7 +119,15 @@ class ProgramFolder {
     QTemporaryDir m_runtime;
 };
 
-void BM_FinishingEnterToTheReport(benchmark::State& state) {
+// The run screen to time and the report page it leads to.
+struct Run {
+    int screen;
+    int reportPage;
+};
+constexpr Run kTypingTest{kScreenTypingTest, kReportPage};
+constexpr Run kSkillCheck{kScreenSkillCheck, kSkillReportPage};
+
+void FinishingEnterToTheReport(benchmark::State& state, const Run& run) {
     ProgramFolder folder;
     CountingModals modals;
     shell::testing::FakeMediaBackend media;
@@ -138,6 +148,9 @@ void BM_FinishingEnterToTheReport(benchmark::State& state) {
     }
     app.Document()->SetPathName(path);
     records::CurrentSettings().m_values.autoSave[0] = 1;
+    // No skill check passes, so no result brings a message of a new pass.
+    for (records::ChallengeLevel& level : records::CurrentSettings().m_values.levels)
+        level.speed = 1000;
     shell::CDravimoxView& view = *app.MainFrame()->View();
     const Texts texts = MakeTexts();
 
@@ -147,9 +160,11 @@ void BM_FinishingEnterToTheReport(benchmark::State& state) {
             view.TypingTextsRecord() = std::make_unique<analysis::TypingTexts>();
             view.TypingTextsRecord()->passage = texts.passage;
             instruction::g_testLengthChoice = instruction::kLengthEntireText;
-            view.CreateScreen(kScreenTypingTest);
-            auto* run = dynamic_cast<instruction::CTypingRunScreen*>(view.CurrentScreen());
-            shell::CTypingEdit* box = run ? run->TypingBox() : nullptr;
+            instruction::g_skillLengthChoice = instruction::kLengthEntireText;
+            instruction::g_skillLevel = 1;
+            view.CreateScreen(run.screen);
+            auto* screen = dynamic_cast<instruction::CTypingRunScreen*>(view.CurrentScreen());
+            shell::CTypingEdit* box = screen ? screen->TypingBox() : nullptr;
             if (!box) {
                 state.SkipWithError("no typing test");
                 return;
@@ -166,7 +181,7 @@ void BM_FinishingEnterToTheReport(benchmark::State& state) {
             Settle();
             const double elapsed =
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            if (view.CurrentScreenId() != kReportPage || modals.shown != 0) {
+            if (view.CurrentScreenId() != run.reportPage || modals.shown != 0) {
                 state.SkipWithError("the report was not reached");
                 return;
             }
@@ -176,10 +191,17 @@ void BM_FinishingEnterToTheReport(benchmark::State& state) {
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["slowest_ms"] = milliseconds.back();
-    state.counters["tests_stored"] = app.Document()->GetTypingTestCount();
+    state.counters["results_stored"] = run.screen == kScreenSkillCheck
+                                           ? app.Document()->GetSkillCheckCount(1)
+                                           : app.Document()->GetTypingTestCount();
     app.ExitInstance();
 }
-BENCHMARK(BM_FinishingEnterToTheReport)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinishingEnterToTheReport, typing_test, kTypingTest)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinishingEnterToTheReport, skill_check, kSkillCheck)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Times the typing controls as a student meets them: a key typed into the typing box with 4900
 // characters in it, until both the box and the scrolling passage display have repainted; and
-// a repaint of the marked-text overlay scrolled to the last lines of a 5000-character text.
-// Each case runs 1000 times and reports its median and slowest time.
+// the same in the box of a skill check below the Shift lesson, which upper-cases what is typed
+// (argument 1); a repaint of the marked-text overlay scrolled to the last lines of a 5000-character
+// text. Each case runs 1000 times and reports its median and slowest time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -87,6 +88,7 @@ void BM_KeyToRepaintInAFullTypingBox(benchmark::State& state) {
     auto* box = new shell::CTypingEdit(&screen);
     box->setGeometry(0, 275, 526, 115);
     box->setFont(font);
+    box->m_upperCase = static_cast<int>(state.range(0));
     ShowExposed(screen);
     box->Arm();
     for (int n = 0; box->Text().size() < 4900; ++n) {
@@ -113,7 +115,11 @@ void BM_KeyToRepaintInAFullTypingBox(benchmark::State& state) {
     state.counters["paints"] = boxPaints.paints;
     Report(state, milliseconds);
 }
-BENCHMARK(BM_KeyToRepaintInAFullTypingBox)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyToRepaintInAFullTypingBox)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OverlayRepaintAtItsLastLine(benchmark::State& state) {
     QWidget page;

@@ -8,6 +8,7 @@
 #include "instruction/lessons/lessons.h"
 #include "instruction/posture/posture_art.h"
 #include "instruction/posture/posture_screen.h"
+#include "instruction/skill/skill_screens.h"
 
 namespace instruction {
 
@@ -20,6 +21,7 @@ void RegisterInstruction() {
     RegisterFingerNameScreens();
     forum::RegisterForumScreens();
     RegisterLessons();
+    skill::RegisterSkillScreens();
 }
 
 }  // namespace instruction

@@ -35,62 +35,17 @@ namespace instruction::forum {
 
 namespace {
 
-// The four counts, in the order the page shows them, and the colour of each kind's highlight.
-constexpr int kCountColours[4] = {shell::Rgb(248, 208, 184), shell::Rgb(184, 248, 176),
-                                  shell::Rgb(248, 248, 176), shell::Rgb(184, 208, 248)};
 constexpr int kLandscape = 2;
 constexpr int kPortrait = 1;
 constexpr int kLinesPerPage = kMarkedTextLines;
 constexpr int kLinesToEnd = 100;
 
-constexpr ScreenItem Count(int left, int top, int right, int bottom, int index) {
-    return {left,
-            top,
-            right,
-            bottom,
-            0,
-            shell::kKindSlideBar,
-            0,
-            0,
-            0,
-            kIdcCountFirst + index,
-            "",
-            1,
-            shell::kSlideFilledFirst,
-            kCountColours[index],
-            ""};
-}
+constexpr auto kResultSmall =
+    ResultRows(false, kIdsTryTestAgainTip, kForumTitleFaces, kForumTitleSecondFaces);
+constexpr auto kResultLarge =
+    ResultRows(true, kIdsTryTestAgainTip, kForumTitleFaces, kForumTitleSecondFaces);
 
 // clang-format off
-constexpr ScreenItem kResultSmall[] = {
-    Panel(kSmallWidth, kSmallHeight), Title(false, 1), Title(true),
-    Label(262, 14, 516, 56, kIdcText1, 0, 0, 1),
-    Label(20, 62, 506, 84, kIdcText2, kIdsShouldHaveTyped, 0, 1),
-    Label(20, 186, 506, 208, kIdcText3, 0, 0, 1),
-    SmallLabel(20, 318, 96, 338, kIdcText4, kIdsWrongKeys, 1), Count(96, 314, 134, 338, 0),
-    SmallLabel(142, 318, 224, 338, kIdcText5, kIdsWrongKeys + 1, 1), Count(224, 314, 262, 338, 1),
-    SmallLabel(270, 318, 346, 338, kIdcText6, kIdsWrongKeys + 2, 1), Count(346, 314, 384, 338, 2),
-    SmallLabel(392, 318, 476, 338, kIdcText7, kIdsWrongKeys + 3, 1), Count(476, 314, 514, 338, 3),
-    Button(16, kSmallButtonTop, kIdcPrint, kIdsPrintActivityTip, kPrintFaces, 1),
-    Button(52, kSmallButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces, 1),
-    Button(408, kSmallButtonTop, kIdcAgain, kIdsTryTestAgainTip, kAgainFaces, 1),
-    Button(480, kSmallButtonTop, kIdcNext, kIdsNextTip, kNextFaces, 1),
-};
-constexpr ScreenItem kResultLarge[] = {
-    Panel(kLargeWidth, kLargeHeight), Title(false, 1), Title(true),
-    Label(272, 14, 586, 60, kIdcText1, 0, 0, 1),
-    Label(27, 66, 572, 90, kIdcText2, kIdsShouldHaveTyped, 0, 1),
-    Label(27, 236, 572, 260, kIdcText3, 0, 0, 1),
-    SmallLabel(27, 404, 113, 426, kIdcText4, kIdsWrongKeys, 1), Count(113, 400, 157, 428, 0),
-    SmallLabel(165, 404, 255, 426, kIdcText5, kIdsWrongKeys + 1, 1), Count(255, 400, 299, 428, 1),
-    SmallLabel(307, 404, 393, 426, kIdcText6, kIdsWrongKeys + 2, 1), Count(393, 400, 437, 428, 2),
-    SmallLabel(445, 404, 535, 426, kIdcText7, kIdsWrongKeys + 3, 1), Count(535, 400, 579, 428, 3),
-    Button(16, kLargeButtonTop, kIdcPrint, kIdsPrintActivityTip, kPrintFaces, 1),
-    Button(52, kLargeButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces, 1),
-    Button(478, kLargeButtonTop, kIdcAgain, kIdsTryTestAgainTip, kAgainFaces, 1),
-    Button(550, kLargeButtonTop, kIdcNext, kIdsNextTip, kNextFaces, 1),
-};
-
 constexpr ScreenItem kChartSmall[] = {
     Panel(kSmallWidth, kSmallHeight), Title(false, 1), Title(true),
     SmallLabel(262, 14, 516, 62, kIdcText1, 0, 1),
@@ -194,11 +149,137 @@ std::string Filled(int id) {
 
 }  // namespace
 
+// The result page's controls ----------------------------------------------------------------
+
+void ResultPageControls::Create(QWidget* panel, const analysis::TypingTexts& texts) {
+    if (!panel) return;
+    const ResultPlaces& places = shell::IsLargeScreen() ? kResultPlacesLarge : kResultPlacesSmall;
+
+    passage = new shell::CDisplayEdit(panel);
+    platform::SetControlId(passage, kIdcReportText);
+    passage->setReadOnly(true);
+    passage->setFont(TypingFont());
+    passage->setGeometry(places.passage);
+    passage->setPlainText(PassageWithMarks(texts.passage));
+    passage->m_speechAllowed = 1;
+    passage->hide();
+
+    // The typed text without its marks decides where the marked text's lines break: it has
+    // the overlay's size, out of sight.
+    textBox = new shell::CTypingEdit(panel);
+    platform::SetControlId(textBox, kIdcTypingBox);
+    textBox->setReadOnly(true);
+    textBox->setFont(TypingFont());
+    textBox->setGeometry(places.overlay.translated(0, kOutOfSight));
+    textBox->setPlainText(BoxText(WithoutMarks(texts.marked)));
+    textBox->hide();
+
+    auto* bar = new shell::CRelayScrollBar(panel);
+    platform::SetControlId(bar, kIdcScrollBar);
+    bar->setGeometry(places.scrollBar);
+    bar->setPageStep(kLinesPerPage);
+    bar->hide();
+    scrollBar = bar;
+
+    overlay = new reports::CMarkedTextOverlay;
+    overlay->setParent(panel);
+    overlay->setObjectName(QStringLiteral("Display"));
+    overlay->SetControlId(kIdcDisplay);
+    overlay->setGeometry(places.overlay);
+    overlay->hide();
+}
+
+void ResultPageControls::Start(shell::CTVCScreen& screen, const analysis::TypingTexts& texts,
+                               const records::LatestResult& latest, int level) {
+    if (passage) passage->show();
+
+    const std::string headline = shell::LoadPlainString(
+        latest.totalErrors == 0 ? kIdsTypedPerfectly : kIdsErrorsHighlighted);
+    screen.SetItemTexts(kIdcText1, headline, headline);
+    screen.ShowItem(kIdcText1);
+    if (textBox) textBox->show();
+    if (QScrollBar* bar = qobject_cast<QScrollBar*>(scrollBar.data())) {
+        const int lines = textBox ? textBox->LineCount() : 0;
+        bar->setRange(0, lines > kMarkedTextLines ? lines - kMarkedTextLines : 0);
+        bar->show();
+    }
+    if (overlay) {
+        overlay->m_markedText = texts.marked;
+        overlay->m_textRect = QRect(QPoint(0, 0), overlay->size());
+        overlay->m_visibleLines = kMarkedTextLines;
+        const QScrollBar* bar = qobject_cast<QScrollBar*>(scrollBar.data());
+        overlay->m_firstVisibleLine = bar ? bar->value() : 0;
+        overlay->m_showReturns = 1;
+        overlay->SetEdit(textBox);
+        overlay->show();
+    }
+
+    const int counts[4] = {latest.replaceErrors, latest.deleteErrors, latest.insertErrors,
+                           latest.totalErrors};
+    for (int i = 0; i < 4; ++i) {
+        const std::string number = shell::NumberToText(counts[i]);
+        if (auto* bar = screen.FindSlideBar(kIdcCountFirst + i)) {
+            bar->SetTexts(number, {});
+            bar->repaint();
+        }
+        if (auto* label = screen.FindSpeakText(kIdcText4 + i)) {
+            const std::string shown = label->GetDisplayText();
+            label->SetTexts(shown, shown + " " + number + ".");
+        }
+    }
+    const bool belowShift = level < shell::ShiftLessonIndex();
+    const std::string heading =
+        shell::LoadPlainString(belowShift ? kIdsWhatYouTypedShiftCorrected : kIdsWhatYouTyped);
+    screen.SetItemTexts(kIdcText3, heading, heading);
+    for (int i = 0; i < 4; ++i) screen.ShowItem(kIdcCountFirst + i);
+    for (int id = kIdcText2; id <= kIdcText7; ++id) screen.ShowItem(id);
+    screen.HideItem(kIdcTitleSecondForm);
+    screen.ShowItem(kIdcTitle);
+}
+
+void ResultPageControls::Scroll(int action) {
+    QScrollBar* bar = qobject_cast<QScrollBar*>(scrollBar.data());
+    if (!bar || !overlay) return;
+    int line = bar->value();
+    switch (action) {
+        case kScrollLineUp:
+            line -= 1;
+            break;
+        case kScrollLineDown:
+            line += 1;
+            break;
+        case kScrollPageUp:
+            line -= kLinesPerPage;
+            break;
+        case kScrollPageDown:
+            line += kLinesPerPage;
+            break;
+        case kScrollTop:
+            line -= kLinesToEnd;
+            break;
+        case kScrollBottom:
+            line += kLinesToEnd;
+            break;
+        case kScrollThumbTrack:
+        case kScrollThumbPosition:
+            line = bar->sliderPosition();
+            break;
+        default:
+            return;
+    }
+    line = std::clamp(line, bar->minimum(), bar->maximum());
+    bar->setValue(line);
+    overlay->m_firstVisibleLine = line;
+    overlay->repaint();
+}
+
 CForumReport::CForumReport(int page) : m_page(page) { BindReportCommands(); }
 
 CForumReport::~CForumReport() = default;
 
-QScrollBar* CForumReport::ScrollBar() const { return qobject_cast<QScrollBar*>(m_scrollBar); }
+QScrollBar* CForumReport::ScrollBar() const {
+    return qobject_cast<QScrollBar*>(m_result.scrollBar);
+}
 
 void CForumReport::BindReportCommands() {
     BindCommand(kIdcNext, [this](const platform::Command&) { OnNextOrExit(); });
@@ -207,15 +288,16 @@ void CForumReport::BindReportCommands() {
     BindCommand(kIdcPrint, [this](const platform::Command&) { OnPrint(); });
     BindCommand(kIdcAgain, [this](const platform::Command&) { OnAgain(); });
     BindCommand(kIdcTips, [this](const platform::Command&) { ShowTopicPage(kForumTipsPage); });
-    BindCommand(kCmdVerticalScroll,
-                [this](const platform::Command& command) { ScrollMarkedText(command.high); });
+    BindCommand(kCmdVerticalScroll, [this](const platform::Command& command) {
+        if (m_page == kPageTestResult) m_result.Scroll(command.high);
+    });
 }
 
 shell::ScreenTable CForumReport::PageTable(int page) const {
     const bool large = shell::IsLargeScreen();
     if (page == kPageTestChart) return shell::LayoutFor(kChartSmall, kChartLarge, large);
     if (page == kPageFreeTypingResult) return shell::LayoutFor(kFreeSmall, kFreeLarge, large);
-    return shell::LayoutFor(kResultSmall, kResultLarge, large);
+    return large ? shell::ScreenTable(kResultLarge) : shell::ScreenTable(kResultSmall);
 }
 
 int CForumReport::PageCaption(int page) const {
@@ -225,7 +307,8 @@ int CForumReport::PageCaption(int page) const {
 void CForumReport::OnCreate() {
     SetActivityCaption(shell::LoadPlainString(PageCaption(m_page)));
     BuildScreenItems(PageTable(m_page), nullptr);
-    if (m_page == kPageTestResult) CreateTestResultControls();
+    if (m_page == kPageTestResult && Texts(this))
+        m_result.Create(GetContainerPanel(), *Texts(this));
     if (m_page == kPageFreeTypingResult) CreateFreeTypingBox();
     shell::FlushInput();
 }
@@ -243,7 +326,7 @@ void CForumReport::SwitchPage(int page) {
     m_page = page;
     SetActivityCaption(shell::LoadPlainString(PageCaption(page)));
     SwitchScreenLayout(PageTable(page));
-    if (page == kPageTestResult) CreateTestResultControls();
+    if (page == kPageTestResult && Texts(this)) m_result.Create(GetContainerPanel(), *Texts(this));
     if (page == kPageFreeTypingResult) CreateFreeTypingBox();
     shell::FlushInput();
     StartPage();
@@ -262,46 +345,6 @@ void CForumReport::StartPage() {
 
 // Page controls ------------------------------------------------------------------------------
 
-void CForumReport::CreateTestResultControls() {
-    QWidget* panel = GetContainerPanel();
-    const analysis::TypingTexts* texts = Texts(this);
-    if (!panel || !texts) return;
-    const ResultPlaces& places = shell::IsLargeScreen() ? kResultPlacesLarge : kResultPlacesSmall;
-
-    m_passage = new shell::CDisplayEdit(panel);
-    platform::SetControlId(m_passage, kIdcReportText);
-    m_passage->setReadOnly(true);
-    m_passage->setFont(TypingFont());
-    m_passage->setGeometry(places.passage);
-    m_passage->setPlainText(PassageWithMarks(texts->passage));
-    m_passage->m_speechAllowed = 1;
-    m_passage->hide();
-
-    // The typed text without its marks decides where the marked text's lines break: it has
-    // the overlay's size, out of sight.
-    m_textBox = new shell::CTypingEdit(panel);
-    platform::SetControlId(m_textBox, kIdcTypingBox);
-    m_textBox->setReadOnly(true);
-    m_textBox->setFont(TypingFont());
-    m_textBox->setGeometry(places.overlay.translated(0, kOutOfSight));
-    m_textBox->setPlainText(BoxText(WithoutMarks(texts->marked)));
-    m_textBox->hide();
-
-    auto* bar = new shell::CRelayScrollBar(panel);
-    platform::SetControlId(bar, kIdcScrollBar);
-    bar->setGeometry(places.scrollBar);
-    bar->setPageStep(kLinesPerPage);
-    bar->hide();
-    m_scrollBar = bar;
-
-    m_overlay = new reports::CMarkedTextOverlay;
-    m_overlay->setParent(panel);
-    m_overlay->setObjectName(QStringLiteral("Display"));
-    m_overlay->SetControlId(kIdcDisplay);
-    m_overlay->setGeometry(places.overlay);
-    m_overlay->hide();
-}
-
 void CForumReport::CreateFreeTypingBox() {
     QWidget* panel = GetContainerPanel();
     const analysis::TypingTexts* texts = Texts(this);
@@ -316,12 +359,17 @@ void CForumReport::CreateFreeTypingBox() {
     m_textBox->hide();
 }
 
+void ResultPageControls::Delete() {
+    delete overlay;
+    delete passage;
+    delete textBox;
+    delete scrollBar;
+}
+
 void CForumReport::DeletePageControls() {
-    delete m_overlay;
+    m_result.Delete();
     delete m_chart;
-    delete m_passage;
     delete m_textBox;
-    delete m_scrollBar;
 }
 
 // Page starts --------------------------------------------------------------------------------
@@ -330,51 +378,8 @@ void CForumReport::StartTestResult() {
     records::CDravimoxDoc* record = Record(this);
     const analysis::TypingTexts* texts = Texts(this);
     if (!record || !texts) return;
-    const records::LatestResult& latest = record->m_lastTypingTest;
     for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcNext, kIdcTips, kIdcAgain}) ShowItem(id);
-    if (m_passage) m_passage->show();
-
-    const std::string headline = shell::LoadPlainString(
-        latest.totalErrors == 0 ? kIdsTypedPerfectly : kIdsErrorsHighlighted);
-    SetItemTexts(kIdcText1, headline, headline);
-    ShowItem(kIdcText1);
-    if (m_textBox) m_textBox->show();
-    if (QScrollBar* bar = ScrollBar()) {
-        const int lines = m_textBox ? m_textBox->LineCount() : 0;
-        bar->setRange(0, lines > kMarkedTextLines ? lines - kMarkedTextLines : 0);
-        bar->show();
-    }
-    if (m_overlay) {
-        m_overlay->m_markedText = texts->marked;
-        m_overlay->m_textRect = QRect(QPoint(0, 0), m_overlay->size());
-        m_overlay->m_visibleLines = kMarkedTextLines;
-        m_overlay->m_firstVisibleLine = ScrollBar() ? ScrollBar()->value() : 0;
-        m_overlay->m_showReturns = 1;
-        m_overlay->SetEdit(m_textBox);
-        m_overlay->show();
-    }
-
-    const int counts[4] = {latest.replaceErrors, latest.deleteErrors, latest.insertErrors,
-                           latest.totalErrors};
-    for (int i = 0; i < 4; ++i) {
-        const std::string number = shell::NumberToText(counts[i]);
-        if (auto* bar = FindSlideBar(kIdcCountFirst + i)) {
-            bar->SetTexts(number, {});
-            bar->repaint();
-        }
-        if (auto* label = FindSpeakText(kIdcText4 + i)) {
-            const std::string shown = label->GetDisplayText();
-            label->SetTexts(shown, shown + " " + number + ".");
-        }
-    }
-    const bool belowShift = g_testLevel < shell::ShiftLessonIndex();
-    const std::string heading =
-        shell::LoadPlainString(belowShift ? kIdsWhatYouTypedShiftCorrected : kIdsWhatYouTyped);
-    SetItemTexts(kIdcText3, heading, heading);
-    for (int i = 0; i < 4; ++i) ShowItem(kIdcCountFirst + i);
-    for (int id = kIdcText2; id <= kIdcText7; ++id) ShowItem(id);
-    HideItem(kIdcTitleSecondForm);
-    ShowItem(kIdcTitle);
+    m_result.Start(*this, *texts, record->m_lastTypingTest, g_testLevel);
 }
 
 void CForumReport::StartTestChart() {
@@ -428,42 +433,6 @@ void CForumReport::StartFreeTypingResult() {
 }
 
 // Scrolling of the marked text ---------------------------------------------------------------
-
-void CForumReport::ScrollMarkedText(int action) {
-    QScrollBar* bar = ScrollBar();
-    if (m_page != kPageTestResult || !bar || !m_overlay) return;
-    int line = bar->value();
-    switch (action) {
-        case kScrollLineUp:
-            line -= 1;
-            break;
-        case kScrollLineDown:
-            line += 1;
-            break;
-        case kScrollPageUp:
-            line -= kLinesPerPage;
-            break;
-        case kScrollPageDown:
-            line += kLinesPerPage;
-            break;
-        case kScrollTop:
-            line -= kLinesToEnd;
-            break;
-        case kScrollBottom:
-            line += kLinesToEnd;
-            break;
-        case kScrollThumbTrack:
-        case kScrollThumbPosition:
-            line = bar->sliderPosition();
-            break;
-        default:
-            return;
-    }
-    line = std::clamp(line, bar->minimum(), bar->maximum());
-    bar->setValue(line);
-    m_overlay->m_firstVisibleLine = line;
-    m_overlay->repaint();
-}
 
 // Commands and keys --------------------------------------------------------------------------
 

@@ -59,6 +59,8 @@ constexpr ScreenItem kListLarge[] = {
 
 constexpr const char* kGeneralClass = "GENERAL";
 
+}  // namespace
+
 bool IsGeneralClass() {
     const std::string& name = records::CurrentClass().m_name;
     if (name.size() != std::string_view(kGeneralClass).size()) return false;
@@ -73,8 +75,6 @@ QFont ScreenListFont() {
         records::CurrentSettings().Font(records::FontRole::kStandardScreen);
     return platform::MakeFont({std::string(spec.face), spec.height, spec.weight});
 }
-
-}  // namespace
 
 CForumSelection2::CForumSelection2(int nextScreen)
     : m_nextScreen(nextScreen),

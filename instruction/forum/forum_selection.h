@@ -9,9 +9,16 @@
 #include "records/passage_index.h"
 #include "shell/screens/tvc_screen.h"
 
+class QFont;
 class QListWidget;
 
 namespace instruction::forum {
+
+// Whether the current class is the General class (its passages' index lies in the management
+// data folder, every other class's in its own folder).
+bool IsGeneralClass();
+// The font of the passage lists: the settings' standard screen font.
+QFont ScreenListFont();
 
 class CForumSelection2 : public shell::CTVCScreen {
   public:

@@ -174,7 +174,8 @@ void Sparkle(QPainter& p, QPointF at, double r) {
     p.drawPath(star);
 }
 
-QImage ForumTitle(bool secondForm) {
+// A module title: a rounded band with a stopwatch disc and the module name.
+QImage ModuleTitle(bool secondForm, const QString& name) {
     QImage image = resources::NewPicture(kTitleSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -200,7 +201,7 @@ QImage ForumTitle(bool secondForm) {
     p.setFont(Sans(24, true));
     p.drawText(
         QRectF(disc.x() + r + 8, band.top(), band.right() - disc.x() - r - 12, band.height()),
-        Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Riziza Duvov"));
+        Qt::AlignVCenter | Qt::AlignLeft, name);
     if (secondForm) {
         Sparkle(p, QPointF(band.right() - 16, band.top() + 10), 5);
         Sparkle(p, QPointF(band.right() - 8, band.bottom() - 10), 3.5);
@@ -285,9 +286,15 @@ void RegisterTypingPictures() {
     RegisterFaces(kTypedTextHiddenFaces, [](QPainter& p, const QRectF& b) { Eye(p, b, true); });
     for (const bool second : {false, true}) {
         const std::string base = second ? kForumTitleSecondFaces : kForumTitleFaces;
-        const auto make = [second] { return ForumTitle(second); };
+        const auto make = [second] { return ModuleTitle(second, QStringLiteral("Riziza Duvov")); };
         resources::RegisterPictureByName(base + "U", make);
         resources::RegisterPictureByName(base + "D", make);
+        const std::string skill = second ? kSkillTitleSecondFaces : kSkillTitleFaces;
+        const auto makeSkill = [second] {
+            return ModuleTitle(second, QStringLiteral("Skill Check"));
+        };
+        resources::RegisterPictureByName(skill + "U", makeSkill);
+        resources::RegisterPictureByName(skill + "D", makeSkill);
     }
     resources::RegisterPicture(kGetReadyPicture, GetReadyPicture);
 }

@@ -21,6 +21,8 @@ inline constexpr const char* kTypedTextShownFaces = "IDB_TYPEDTEXTON";
 inline constexpr const char* kTypedTextHiddenFaces = "IDB_TYPEDTEXTOFF";
 inline constexpr const char* kForumTitleFaces = "IDB_FORUMTITLE";
 inline constexpr const char* kForumTitleSecondFaces = "IDB_FORUMTITLE2";
+inline constexpr const char* kSkillTitleFaces = "IDB_SKILLTITLE";
+inline constexpr const char* kSkillTitleSecondFaces = "IDB_SKILLTITLE2";
 // The get-ready picture.
 inline constexpr int kGetReadyPicture = 669;
 

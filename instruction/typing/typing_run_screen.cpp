@@ -87,16 +87,17 @@ shell::CDravimoxView* HostView(const QWidget* screen) {
     return nullptr;
 }
 
+std::string LengthCaption(int entireTextId, int lengthChoice, int minutes) {
+    if (lengthChoice >= 0 && lengthChoice < kLengthEntireText)
+        return shell::LoadPlainString(kIdsLengthOneParagraph + lengthChoice);
+    if (lengthChoice == kLengthEntireText) return shell::LoadPlainString(entireTextId);
+    return shell::NumberToText(minutes) +
+           shell::LoadPlainString(minutes == 1 ? kIdsMinuteSuffix : kIdsMinutesSuffix);
+}
+
 std::string RunCaption(int activityId, int entireTextId, int lengthChoice, int minutes) {
-    std::string caption = shell::LoadPlainString(activityId) + ": ";
-    if (lengthChoice >= 0 && lengthChoice < kLengthEntireText) {
-        caption += shell::LoadPlainString(kIdsLengthOneParagraph + lengthChoice);
-    } else if (lengthChoice == kLengthEntireText) {
-        caption += shell::LoadPlainString(entireTextId);
-    } else {
-        caption += shell::NumberToText(minutes) +
-                   shell::LoadPlainString(minutes == 1 ? kIdsMinuteSuffix : kIdsMinutesSuffix);
-    }
+    std::string caption = shell::LoadPlainString(activityId) + ": " +
+                          LengthCaption(entireTextId, lengthChoice, minutes);
     shell::FillPlaceholders(caption);
     return caption;
 }

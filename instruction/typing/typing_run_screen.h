@@ -130,6 +130,8 @@ shell::CDravimoxView* HostView(const QWidget* screen);
 // The activity caption of a run: the activity's name, ": " and the length (one to three
 // paragraphs, the entire text by its own name, or the minutes of a timed run).
 std::string RunCaption(int activityId, int entireTextId, int lengthChoice, int minutes);
+// The length part of a run's caption alone.
+std::string LengthCaption(int entireTextId, int lengthChoice, int minutes);
 
 // The beep of a refused key, also written to the trace of a scripted run.
 void RefusalBeep();

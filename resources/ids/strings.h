@@ -326,6 +326,33 @@ inline constexpr int kIdsProgressHeadlineSpoken = 6643;
 inline constexpr int kIdsProgressHeadlineSpokenSmall = 6644;
 inline constexpr int kIdsProgressHeadlineSmall = 6669;
 
+// Skill checks: the choice screens, the run and the report.
+inline constexpr int kIdsSkillCheckCaption = 6650;
+inline constexpr int kIdsMenuItemsSpeakHint = 6656;
+inline constexpr int kIdsSkillMenuIntro = 6401;
+inline constexpr int kIdsSkillMenuLimited = 6251;
+inline constexpr int kIdsChooseSkillPassage = 6492;
+inline constexpr int kIdsSkillCheckLabel = 6500;
+inline constexpr int kIdsNoSkillChecks = 6679;
+inline constexpr int kIdsCaptionChooseSkillCheck = 6651;
+inline constexpr int kIdsCaptionSkillLength = 6652;
+inline constexpr int kIdsChooseSkillLength = 6494;
+inline constexpr int kIdsChosenSkillCheck = 6493;
+inline constexpr int kIdsChosenSkillCheckSpoken = 6645;
+inline constexpr int kIdsOnWithSkillCheck = 6502;
+inline constexpr int kIdsCaptionSkillRun = 6653;
+inline constexpr int kIdsSkillStoppedByEnd = 7135;
+inline constexpr int kIdsCaptionSkillReport = 6654;
+inline constexpr int kIdsCaptionSkillPractice = 6655;
+inline constexpr int kIdsTrySkillAgainTip = 6999;
+inline constexpr int kIdsExitSkillCheckTip = 6998;
+inline constexpr int kIdsTrendMessageFirst = 7300;  // 7300-7303: trend codes 1 to 4
+inline constexpr int kIdsBetterResult = 6505;
+inline constexpr int kIdsPracticeChainsIntro = 6605;
+inline constexpr int kIdsTroublesomeChains = 6606;
+inline constexpr int kIdsPracticeButton = 5924;
+inline constexpr int kIdsPracticeChainsTip = 7078;
+
 // Lessons: the Shift key introduction.
 inline constexpr int kIdsStrikeSpaceToContinue = 6119;
 inline constexpr int kIdsStartWithShiftKeys = 6121;

@@ -98,7 +98,8 @@ void CTypingEdit::OnCharacter(int key) {
     } else if (key == platform::kKeyEscape) {
         PostToScreen(this, kCmdTypingEscape);
     } else if (key >= platform::kKeySpace) {
-        InsertIfRoom(platform::QStringFromCp1252(std::string(1, static_cast<char>(key))));
+        const QString typed = platform::QStringFromCp1252(std::string(1, static_cast<char>(key)));
+        InsertIfRoom(m_upperCase ? typed.toUpper() : typed);
     }
     ScrollStep();
     g_lastCharacter = key;

@@ -49,6 +49,7 @@ class CTypingEdit : public QPlainTextEdit {
     int m_firstParagraphLimit = 0;   // > 0: command 32786 when the Enter count reaches it
     int m_secondParagraphLimit = 0;  // > 0: command 32793 when the Enter count reaches it
     int m_reviewMode = 0;            // > 0: a finished text; mouse selection and speech allowed
+    int m_upperCase = 0;             // > 0: typed letters go in as capitals
 
     int m_linesSeen = 0;  // the line count at the last scroll step
     int m_enterCount = 0;
