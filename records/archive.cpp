@@ -93,7 +93,9 @@ bool Archive::ReadStringList(int count, std::vector<std::string>* items) {
 
 void Archive::WriteLine(std::string_view text, LineEnd end) {
     // A line break inside a value would end the line early and make the rest read as lines
-    // of their own (a name could then set any key): each CR or LF is written as a blank.
+    // of their own (a name could then set any key): each CR or LF is written as a blank. Line
+    // breaks that end the text (a passage's title keeps one) go: the line's own end follows.
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
     const size_t start = m_bytes.size();
     m_bytes.append(text);
     for (size_t i = start; i < m_bytes.size(); ++i) {

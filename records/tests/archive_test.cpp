@@ -75,6 +75,10 @@ TEST(Archive, LineBreaksInsideALineAreWrittenAsBlanks) {
     Archive out = Archive::ForStoring();
     out.WriteLine("<FIRSTNAME>Ann\r\n<PWFLAG>0\rx\ny", LineEnd::kCrLf);
     EXPECT_EQ(out.Bytes(), "<FIRSTNAME>Ann  <PWFLAG>0 x y\r\n");
+    // Line breaks at the end of a value are the line's own end, written once.
+    Archive titled = Archive::ForStoring();
+    titled.WriteLine("<NAME>Fits\r\n", LineEnd::kLf);
+    EXPECT_EQ(titled.Bytes(), "<NAME>Fits\n");
 }
 
 TEST(Archive, DataEndingInsideAStringFailsWithEndOfFile) {
