@@ -48,9 +48,19 @@ bool RegisterReportJob(int printJobType, ReportJob job) {
 
 void ClearReportJobs() { Jobs().clear(); }
 
+records::CDravimoxDoc*& JobRecord() {
+    static records::CDravimoxDoc* record = nullptr;
+    return record;
+}
+
 const ReportJobRoutine* PageJobFor(int printJobType) {
     const ReportJob* job = JobOf(RoutineOf(printJobType));
     return job && job->page ? &job->page : nullptr;
+}
+
+const std::function<bool()>* PrepareJobFor(int printJobType) {
+    const ReportJob* job = JobOf(RoutineOf(printJobType));
+    return job && job->prepare ? &job->prepare : nullptr;
 }
 
 const ReportJobRoutine* TextJobFor(int printJobType) {
