@@ -9,9 +9,11 @@
 
 #include "management/options/option_page.h"
 #include "platform/core/errors.h"
+#include "platform/core/filesystem.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/font.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/standard_dialogs.h"
 #include "platform/ui/window.h"
@@ -76,7 +78,6 @@ void CAnalysisPanel::SetAnalysis(const std::string& text, const std::vector<uint
     m_colours.resize(m_text.size(), kAnalysisPlain);
     m_lines.clear();
     m_firstLine = 0;
-    const QFontMetrics metrics(font());
     const int width = std::max(1, this->width() - 4);
     // Each paragraph (up to a line break) is laid out once and wrapped at the panel's width;
     // every line keeps the edges of its characters.

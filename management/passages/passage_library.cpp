@@ -9,6 +9,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/filesystem.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/standard_dialogs.h"
 #include "platform/ui/window.h"
@@ -195,9 +196,8 @@ void CPassageLibrary::ApplyStoredStates() {
 
 void CPassageLibrary::EnableEntryButtons() {
     const bool any = m_list->count() > 0;
-    for (const int id :
-         {kIdcPassageDuplicate, kIdcPassageDelete, platform::kIdOk, kIdcPassagePrint})
-        EnableItem(id, any);
+    const int ids[] = {kIdcPassageDuplicate, kIdcPassageDelete, platform::kIdOk, kIdcPassagePrint};
+    for (const int id : ids) EnableItem(id, any);
 }
 
 int CPassageLibrary::StoreIndex() {

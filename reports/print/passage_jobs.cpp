@@ -25,7 +25,7 @@ constexpr int kDefaultKeysPerWord = 5;
 // A typed text prints at most this many characters; a longer one ends in "...".
 constexpr size_t kFreeTypingPrintLimit = 5000;
 
-const ReportRect FullWidth() {
+ReportRect FullWidth() {
     const ReportContext& report = Report();
     return ReportRect{report.leftMargin, 0, report.rightMargin, 0};
 }
@@ -134,7 +134,7 @@ void PrintFreeTypingResults() {
     const int words =
         FreeTypingWords(latest.nonErrors, records::CurrentSettings().m_values.speedCalc[1]);
     shell::SetPlaceholders(shell::NumberToText(words), shell::NumberToText(latest.seconds),
-                           shell::NumberToText(latest.speed), {});
+                           shell::NumberToText(latest.speed));
     ReportWriteString(words == 1 ? kIdsFreeTypingOneWord : kIdsFreeTypingWords, FullWidth(),
                       kAlignLeft, kLineEnd);
     SelectReportFont(fonts.body);

@@ -17,9 +17,6 @@ using ReportJobRoutine = std::function<void()>;
 struct ReportJob {
     ReportJobRoutine page;  // printing and preview
     ReportJobRoutine text;  // the save-as-text commands (types 1 and 2)
-    // Runs once before a print or preview asks for the printer (the passage jobs load their
-    // file here); false ends the print with nothing printed.
-    std::function<bool()> prepare;
 };
 
 // Registers the job of a type that has a job routine of its own: 1, 2, 3, 4 or 7. A later
@@ -33,6 +30,10 @@ const ReportJobRoutine* PageJobFor(int printJobType);
 // cycle before each run of a job; null when the view has none.
 records::CDravimoxDoc*& JobRecord();
 
+// A routine that runs once before a print or preview of the type asks for the printer (the
+// passage jobs load their file here); false ends the print with nothing printed. Cleared
+// with the jobs.
+void RegisterReportJobPreparation(int printJobType, std::function<bool()> prepare);
 // The preparation of the type's job; null when it has none.
 const std::function<bool()>* PrepareJobFor(int printJobType);
 // The text twin of type 1 or 2; null for any other.

@@ -84,7 +84,7 @@ TEST(PassageAnalysis, CasesOfLevelsCharactersAndCounts) {
          ""},
         {"pound below N1", "\xA3\r\n", kN1 - 1, 5, false, "\xA3[2]", "2111"},
         {"pound at N1", "\xA3\r\n", kN1, 5, false, "\xA3[2]", "3111"},
-        {"exclamation mark", "a!\r\n", kN1, 5, false, "a![3]", "1211"},
+        {"exclamation mark", "a!\r\n", kN1, 5, false, "a![3]", "12111"},
         {"typing-test note", "a\r\n", kAllKeys, 5, true,
          "characters\r\n\r\nNote: Riziza duvov offers all tests regardless of level set during "
          "preparation. You can limit selection by activating or deactivating tests.",
@@ -101,7 +101,9 @@ TEST(PassageAnalysis, CasesOfLevelsCharactersAndCounts) {
         ASSERT_EQ(analysis.colours.size(), analysis.text.size()) << c.name;
         const bool found = analysis.text.find(c.part) != std::string::npos;
         EXPECT_EQ(found, c.present) << c.name << "\n" << analysis.text;
-        if (!c.partCodes.empty()) EXPECT_EQ(CodesOf(analysis, c.part), c.partCodes) << c.name;
+        if (!c.partCodes.empty()) {
+            EXPECT_EQ(CodesOf(analysis, c.part), c.partCodes) << c.name;
+        }
     }
 }
 

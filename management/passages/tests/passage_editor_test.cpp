@@ -76,10 +76,10 @@ TEST_F(PassageEditorTest, SaveWritesNothingForEmptyFieldsAndUntitledForAMissingT
     const auto saved = Read(Checks() + "skill100.dsc", PassageKind::kSkillCheck);
     EXPECT_EQ(saved->m_name, "Untitled");
     EXPECT_EQ(saved->m_content, "asdf\r\njkl;\r\n");
-    // A second Save writes the same file again.
+    // A second Save writes the same file again (the previous version kept as its side file).
     editor->SetItemText(kIdcPassageTitle, "Home keys");
     QTest::mouseClick(editor->Item(kIdcPassageSave), Qt::LeftButton);
-    EXPECT_EQ(Tree(Checks()), Names{"skill100.dsc"});
+    EXPECT_EQ(Tree(Checks()), (Names{"skill100.Zsc", "skill100.dsc"}));
     EXPECT_EQ(Read(Checks() + "skill100.dsc", PassageKind::kSkillCheck)->m_name, "Home keys");
 }
 
@@ -196,7 +196,8 @@ TEST_F(PassageEditorTest, ThePanelPaintsUntaughtKeysCyanAndLevelKeysYellow) {
     EXPECT_EQ(background(hello), 0x00FFFFu) << "H";
     EXPECT_EQ(background(hello + 2), 0xFFFF00u) << "l";
     EXPECT_EQ(background(hello + 5), 0xFFFFFFu) << "blank";
-    EXPECT_EQ(background(text.find("Number")), 0xFFFFFFu);
+    EXPECT_EQ(background(text.find("asdf")), 0xFFFF00u) << "a";
+    EXPECT_EQ(background(text.find("asdf") + 4), 0xFFFFFFu) << "blank";
 }
 
 TEST_F(PassageEditorTest, EditCommandsAreEnabledByTheContentBox) {

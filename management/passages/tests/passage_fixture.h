@@ -32,9 +32,12 @@ class DialogDriver final : public platform::ModalHook {
     DialogDriver(const DialogDriver&) = delete;
     DialogDriver& operator=(const DialogDriver&) = delete;
 
-    // The code runs for each showing of the dialog in turn; the last one stays.
+    // The codes given run for the showings of the dialog in turn; the last one given goes on
+    // answering until another is given.
     void On(int dialogId, std::function<void(QDialog&)> code) {
-        m_code[dialogId].push_back(std::move(code));
+        std::vector<Code>& queue = m_code[dialogId];
+        if (queue.size() == 1 && queue.front().used) queue.clear();
+        queue.push_back({std::move(code), false});
     }
 
     platform::ModalAnswer Answer(const platform::ModalRequest& request) override {
@@ -43,8 +46,9 @@ class DialogDriver final : public platform::ModalHook {
         if (request.kind != platform::ModalKind::kDialog || found == m_code.end() || !dialog) {
             return m_previous->Answer(request);
         }
-        std::vector<std::function<void(QDialog&)>>& queue = found->second;
-        const std::function<void(QDialog&)> code = queue.front();
+        std::vector<Code>& queue = found->second;
+        const std::function<void(QDialog&)> code = queue.front().run;
+        queue.front().used = true;
         if (queue.size() > 1) queue.erase(queue.begin());
         int result = -1;
         const auto connection = QObject::connect(dialog, &QDialog::finished, dialog,
@@ -61,8 +65,12 @@ class DialogDriver final : public platform::ModalHook {
     }
 
   private:
+    struct Code {
+        std::function<void(QDialog&)> run;
+        bool used;
+    };
     platform::ModalHook* m_previous;
-    std::map<int, std::vector<std::function<void(QDialog&)>>> m_code;
+    std::map<int, std::vector<Code>> m_code;
 };
 
 inline void Click(QDialog& dialog, int id) {
@@ -97,6 +105,8 @@ class PassageFixture : public CommandFixture {
         shell::SetCurrentClassLookup([this] { return m_class; });
         platform::CreateDirectories(Checks());
         platform::CreateDirectories(Tests());
+        AddIndex(m_folder, PassageKind::kSkillCheck, {});
+        AddIndex(m_folder, PassageKind::kTypingTest, {});
     }
     ~PassageFixture() override {
         shell::SetCurrentClassLookup({});
@@ -110,6 +120,8 @@ class PassageFixture : public CommandFixture {
     void UseClassA() {
         AddClass(m_folder, "class100.dxm", "Class A");
         platform::CreateDirectories(m_folder + "class100");
+        AddIndex(m_folder + "class100", PassageKind::kSkillCheck, {});
+        AddIndex(m_folder + "class100", PassageKind::kTypingTest, {});
         shell::UserRole() = shell::kRoleClassManager;
         m_class = {"Class A", "class100.dxm", false};
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "passage_fixture.h"
 #include "records/retry_file.h"
 #include "resources/ids/dialogs.h"
@@ -177,8 +179,10 @@ TEST_F(PassageLibraryTest, AnEmptyFolderOffersOnlyNewDoneAndUpdateAllAndStoresAn
 TEST_F(PassageLibraryTest, AnIndexThatCannotBeStoredAsksBeforeDone) {
     AddPassage(Checks(), PassageKind::kSkillCheck, "skill100.dsc", Spec("Alpha", 0));
     AddPassage(Tests(), PassageKind::kTypingTest, "test100.dtt", Spec("Alpha", 0));
-    platform::CreateDirectories(m_folder + "SKILLIDX.DXI");
-    platform::CreateDirectories(m_folder + "TESTIDX.DXI");
+    for (const char* index : {"SKILLIDX.DXI", "TESTIDX.DXI"}) {
+        platform::RemoveFile(m_folder + index);
+        platform::CreateDirectories(m_folder + index);
+    }
     m_script.OnText("IDX.DXI").Press(kIdOk).Repeatedly();
     m_script.OnText("Unable to update skill check index. Exit anyways?").Press(kIdNo);
     m_script.OnText("Unable to update skill check index. Exit anyways?").Press(kIdYes);
@@ -239,23 +243,23 @@ TEST_F(PassageLibraryTest, EditSaveFailuresOfferTheEditorAgain) {
 TEST_F(PassageLibraryTest, EditOnAFullDiskEndsOnOkAndReopensOnCancel) {
     AddPassage(Tests(), PassageKind::kTypingTest, "test100.dtt", Spec("Alpha", 0));
     int editorRuns = 0;
+    // The disk is full from the editor's Done on; Cancel reopens the editor, OK ends.
     m_driver.On(kIddTestEditor, [&](QDialog& dialog) {
         ++editorRuns;
+        records::SetFreeSpaceProbe([](const std::string&) { return std::optional<uint64_t>(0); });
+        dialog.findChild<QLineEdit*>()->setText("Changed");
         Click(dialog, kIdOk);
     });
-    m_script.OnDialog(kIddMessageOkCancel).Press(kIdCancel);
-    m_script.OnDialog(kIddMessageOkCancel).Press(kIdOk);
+    m_script.OnText("save test -- Error: 112").Press(kIdCancel);
+    m_script.OnText("save test -- Error: 112").Press(kIdOk);
     RunLibrary(PassageKind::kTypingTest, [](CPassageLibrary& library) {
-        records::SetFreeSpaceProbe([](const std::string& path) {
-            return path.find("TESTS") != std::string::npos ? std::optional<uint64_t>(0)
-                                                           : std::nullopt;
-        });
         Click(library, kIdOk);
         records::SetFreeSpaceProbe({});
         Click(library, kIdCancel);
     });
     EXPECT_EQ(editorRuns, 2);
-    EXPECT_TRUE(m_script.WasShownText("[Process: save test -- Error: 112]"));
+    // OK ended with the file as it was.
+    EXPECT_EQ(Read(Tests() + "test100.dtt", PassageKind::kTypingTest)->m_name, "Alpha");
 }
 
 TEST_F(PassageLibraryTest, TheGeneralAndAClassCommandWriteTheirOwnIndex) {
