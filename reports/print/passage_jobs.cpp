@@ -175,15 +175,15 @@ void PrintFreeTypingResults() {
 }
 
 void RegisterPassageJobs() {
-    RegisterReportJob(shell::kPrintJobSkillCheckPassage,
-                      {PrintSkillCheck, {}, [] {
-                           return LoadPrintedPassage(records::PassageKind::kSkillCheck);
-                       }});
-    RegisterReportJob(shell::kPrintJobTypingTestPassage,
-                      {PrintTypingTest, {}, [] {
-                           return LoadPrintedPassage(records::PassageKind::kTypingTest);
-                       }});
+    RegisterReportJob(shell::kPrintJobSkillCheckPassage, {PrintSkillCheck, {}});
+    RegisterReportJob(shell::kPrintJobTypingTestPassage, {PrintTypingTest, {}});
     RegisterReportJob(shell::kPrintJobFreeTyping, {PrintFreeTypingResults, {}});
+    RegisterReportJobPreparation(shell::kPrintJobSkillCheckPassage, [] {
+        return LoadPrintedPassage(records::PassageKind::kSkillCheck);
+    });
+    RegisterReportJobPreparation(shell::kPrintJobTypingTestPassage, [] {
+        return LoadPrintedPassage(records::PassageKind::kTypingTest);
+    });
 }
 
 }  // namespace reports

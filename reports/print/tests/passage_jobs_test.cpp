@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
+#include "platform/core/filesystem.h"
 #include "platform/print/testing/print_dialog_answers.h"
+#include "platform/ui/font.h"
 #include "platform/ui/testing/scripted_modals.h"
 #include "records/passage_doc.h"
 #include "reports/print/tests/print_test_support.h"
@@ -101,14 +105,20 @@ TEST_F(PassageJobsTest, APassagePrintsItsLinesDoubleSpacedInsideTheBodyMargins) 
     // A quarter inch inside the left margin (an inch from the page's edge).
     EXPECT_NEAR(first->xMin, 72 + 18, 1.5);
     for (const Word& word : words) {
-        if (word.yMin >= first->yMin) EXPECT_LE(word.xMax, 612 - 72 - 18 + 1) << word.text;
+        if (word.yMin >= first->yMin) {
+            EXPECT_LE(word.xMax, 612 - 72 - 18 + 1) << word.text;
+        }
     }
     // Every line is followed by an empty one.
     const double step = second->yMin - first->yMin;
     EXPECT_NEAR(third->yMin - second->yMin, step, 0.5);
     EXPECT_GT(step, 1.5 * (first->yMax - first->yMin));
     const std::string fonts = testing::CommandOutput("pdffonts", {QString::fromStdString(pdf)});
-    EXPECT_NE(fonts.find("Times"), std::string::npos) << fonts;
+    // The body is in the printing font's face (as installed here), the header in the title font.
+    std::string face =
+        QFontInfo(platform::MakeFont({"Times New Roman", -16})).family().toStdString();
+    face.erase(std::remove(face.begin(), face.end(), ' '), face.end());
+    EXPECT_NE(fonts.find(face), std::string::npos) << fonts;
     testing::RenderPdfPage(pdf, 1, 72, "passage_skill_check");
 
     // A typing test has one blank line less between the header and the title.
