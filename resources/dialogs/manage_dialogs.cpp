@@ -1,12 +1,11 @@
 #include "resources/dialogs/manage_dialogs.h"
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/modal.h"
+#include "resources/dialogs/template_parts.h"
 #include "resources/ids/controls.h"
 #include "resources/ids/dialogs.h"
 
@@ -29,21 +28,6 @@ constexpr int kIdcClassText = kIdcText3;
 // Entries: names of at most 27 characters, passwords of at most 8.
 constexpr int kNameLimit = 27;
 constexpr int kPasswordLimit = 8;
-
-template <size_t... N>
-constexpr auto Join(const std::array<ControlTemplate, N>&... parts) {
-    std::array<ControlTemplate, (N + ...)> all{};
-    size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)),
-      at += N),
-     ...);
-    return all;
-}
-
-template <typename... Controls>
-constexpr auto Part(const Controls&... controls) {
-    return std::array<ControlTemplate, sizeof...(Controls)>{controls...};
-}
 
 // The small name and password dialogs (174 x 129 units): OK and Cancel in one row.
 constexpr auto kSmallButtons =
