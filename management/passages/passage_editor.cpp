@@ -206,6 +206,9 @@ void CPassageEditor::DoDataExchange(platform::DataExchange& exchange) {
 
 void CPassageEditor::OnInitDialog() {
     if (auto* content = dynamic_cast<QPlainTextEdit*>(Item(kIdcPassageContent))) {
+        // Long lines wrap at the box's edge; the box scrolls only up and down.
+        content->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         content->setFont(
             platform::MakeFont(platform::LogicalFont{"Courier New", kContentFontHeight}));
     }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "passage_fixture.h"
+#include "platform/ui/testing/dialog_look.h"
 #include "records/retry_file.h"
 #include "resources/ids/dialogs.h"
 
@@ -289,6 +290,28 @@ TEST_F(PassageLibraryTest, AFolderWithAnUnreadablePassageNeverReplacesTheStoredM
     });
     EXPECT_FALSE(m_reported.empty());
     EXPECT_EQ(IndexOf(m_folder, PassageKind::kSkillCheck), Names{"skill100.dsc Alpha 0"});
+}
+
+// The library and the editor with an analysis as a user sees them: every control inside the
+// dialog and its text in full (grabs saved with DRAVIMOX_GRAB_DIR set).
+TEST_F(PassageLibraryTest, TheLibraryAndTheEditorShowEveryControlInFull) {
+    AddPassage(Checks(), PassageKind::kSkillCheck, "skill100.dsc", Spec("Home row", 0, "timed"));
+    AddPassage(Checks(), PassageKind::kSkillCheck, "skill101.dsc", Spec("Everything", 12));
+    m_driver.On(kIddSkillCheckEditor, [](QDialog& dialog) {
+        auto& editor = dynamic_cast<CPassageEditor&>(dialog);
+        editor.SetItemText(kIdcPassageContent,
+                           "Sad lads ask; dad falls.\r\n\r\nHello there, the kids like it!");
+        Click(dialog, kIdcPassageAnalyse);
+        EXPECT_EQ(platform::testing::LayoutMisfits(dialog), Names{});
+        platform::testing::SaveGrab(dialog, "passage_editor");
+        Click(dialog, kIdOk);
+    });
+    RunLibrary(PassageKind::kSkillCheck, [](CPassageLibrary& library) {
+        EXPECT_EQ(platform::testing::LayoutMisfits(library), Names{});
+        platform::testing::SaveGrab(library, "passage_library");
+        Click(library, kIdOk);
+        Click(library, kIdCancel);
+    });
 }
 
 }  // namespace
