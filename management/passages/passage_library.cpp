@@ -309,19 +309,18 @@ void CPassageLibrary::OnNew() {
     m_passage->m_fileName.clear();
     m_passage->m_folder = PassageFolder();
     EditPassage();
+    // A passage the editor's Save wrote exists whatever its fields are now: it is written
+    // again, never with an empty title or content, and listed.
     const bool alreadySaved = !m_passage->m_fileName.empty();
-    // A passage the editor's Save wrote exists whatever its fields are now.
-    if (!ApplyNewDefaults(false) && !alreadySaved) return;
-    if (!alreadySaved || m_passage->IsModified()) {
-        std::string fileName = m_passage->m_fileName;
-        const int result = m_passage->Save(m_passage->m_folder, fileName);
-        if (result != 0) {
-            ReportSaveFailure(result, TextsOf(m_kind).newTag,
-                              platform::JoinPath(m_passage->m_folder, fileName));
-            if (!alreadySaved) return;
-        } else {
-            m_passage->m_fileName = fileName;
-        }
+    if (!ApplyNewDefaults(alreadySaved)) return;
+    std::string fileName = m_passage->m_fileName;
+    const int result = m_passage->Save(m_passage->m_folder, fileName);
+    if (result != 0) {
+        ReportSaveFailure(result, TextsOf(m_kind).newTag,
+                          platform::JoinPath(m_passage->m_folder, fileName));
+        if (!alreadySaved) return;
+    } else {
+        m_passage->m_fileName = fileName;
     }
     m_indexChanged = 1;
     FillList();

@@ -146,6 +146,28 @@ TEST_F(PassageLibraryTest, NewTakesDefaultsForAnEmptyTitleOrContentAndCreatesNot
     }
 }
 
+TEST_F(PassageLibraryTest, APassageTheEditorSavedIsListedAndNeverStoredEmpty) {
+    m_driver.On(kIddSkillCheckEditor, [](QDialog& dialog) {
+        auto& editor = dynamic_cast<CPassageEditor&>(dialog);
+        editor.SetItemText(kIdcPassageTitle, "Draft");
+        editor.SetItemText(kIdcPassageContent, "asdf");
+        Click(dialog, kIdcPassageSave);
+        editor.SetItemText(kIdcPassageTitle, "");
+        editor.SetItemText(kIdcPassageContent, "");
+        Click(dialog, kIdOk);
+    });
+    m_script.OnText("You have made changes to this index").Press(kIdYes);
+    RunLibrary(PassageKind::kSkillCheck, [](CPassageLibrary& library) {
+        Click(library, kIdcPassageNew);
+        EXPECT_EQ(Lines(library), Names{"[x] [1] Untitled"});
+        EXPECT_EQ(library.IndexChanged(), 1);
+        Click(library, kIdCancel);
+    });
+    const auto saved = Read(Checks() + "skill100.dsc", PassageKind::kSkillCheck);
+    EXPECT_EQ(saved->m_name, "Untitled");
+    EXPECT_EQ(saved->m_content, "[No content has been entered.]\r\n");
+}
+
 TEST_F(PassageLibraryTest, DeleteAsksFirstAndKeepsTheMarksShown) {
     AddPassage(Checks(), PassageKind::kSkillCheck, "skill100.dsc", Spec("Alpha", 0));
     AddPassage(Checks(), PassageKind::kSkillCheck, "skill101.dsc", Spec("Beta", 0));
