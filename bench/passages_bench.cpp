@@ -19,6 +19,7 @@
 #include "records/passage_index.h"
 #include "resources/ids/controls.h"
 #include "shell/elements/talk_lists.h"
+#include "shell/utility/data_folders.h"
 #include "shell/utility/vocabulary.h"
 
 namespace {
@@ -63,8 +64,10 @@ BENCHMARK(BM_AnalyseAndPaintA4990CharacterPassage)->Iterations(20)->Unit(benchma
 
 void BM_FillALibraryOf500Passages(benchmark::State& state) {
     management::RegisterPassageCommands();
+    // The program folder is a fresh one; its management folder holds the passages.
     QTemporaryDir folder;
-    const std::string management = folder.path().toStdString() + "/";
+    qputenv("DRAVIMOX_HOME", folder.path().toLocal8Bit());
+    const std::string management = folder.path().toStdString() + "/DMOXMGMT/";
     const std::string checks = management + "CHECKS/";
     platform::CreateDirectories(checks);
     for (int n = 0; n < 500; ++n) {
