@@ -92,7 +92,13 @@ bool Archive::ReadStringList(int count, std::vector<std::string>* items) {
 }
 
 void Archive::WriteLine(std::string_view text, LineEnd end) {
+    // A line break inside a value would end the line early and make the rest read as lines
+    // of their own (a name could then set any key): each CR or LF is written as a blank.
+    const size_t start = m_bytes.size();
     m_bytes.append(text);
+    for (size_t i = start; i < m_bytes.size(); ++i) {
+        if (m_bytes[i] == '\r' || m_bytes[i] == '\n') m_bytes[i] = ' ';
+    }
     m_bytes.append(LineEndBytes(end));
 }
 

@@ -38,7 +38,7 @@ class Archive {
     bool Failed() const { return m_status != 0; }
     void Fail(int status);
 
-    // Storing.
+    // Storing. A line's CR and LF characters are written as blanks, so it stays one line.
     void WriteLine(std::string_view text, LineEnd end);
     void WriteRaw(std::string_view bytes) { m_bytes.append(bytes); }
     void WriteCountedString(std::string_view text);

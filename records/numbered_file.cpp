@@ -21,6 +21,12 @@ bool FileExistsIgnoringCase(const std::string& folder, const std::string& name) 
 constexpr unsigned kCreateNewFlags =
     platform::kModeCreateNew | platform::kModeWrite | platform::kShareExclusive;
 
+// The result a creation gives up with after this many failures; 0 to go on.
+int GiveUp(int failures, int maxFailures, const NumberedFileOptions& options) {
+    if (options.keepTrying) return options.keepTrying(failures) ? 0 : kNumberedFileGivenUp;
+    return failures >= maxFailures ? maxFailures : 0;
+}
+
 }  // namespace
 
 int CreateNumberedFile(const std::string& folder, std::string_view prefix,
@@ -52,7 +58,7 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
         if (!file.OpenWithRetry(path, kCreateNewFlags, &error, true)) {
             if (error.sysCode == platform::kErrorDiskFull) return platform::kErrorDiskFull;
             if (options.failures) ++*options.failures;
-            if (++failures >= maxFailures) return maxFailures;
+            if (const int given = GiveUp(++failures, maxFailures, options)) return given;
             continue;
         }
         if (!file.File().WriteString(bytes, &error)) {
@@ -62,13 +68,13 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
         if (!file.Close(&error)) {
             if (error.sysCode != platform::kErrorFileExists) return SaveResultFromFileError(error);
             if (options.failures) ++*options.failures;
-            if (++failures >= maxFailures) return maxFailures;
+            if (const int given = GiveUp(++failures, maxFailures, options)) return given;
             continue;
         }
         fileName = name;
         return 0;
     }
-    return maxFailures;
+    return options.keepTrying ? kNumberedFileGivenUp : maxFailures;
 }
 
 }  // namespace records

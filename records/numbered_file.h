@@ -19,11 +19,15 @@ int CreateNumberedFile(const std::string& folder, std::string_view prefix,
                        const std::string& bytes, std::string& fileName);
 
 // What a caller may add to a creation: names to pass over besides those of existing files
-// (a class number whose folder is there already), and where to add the number of failed
-// creations (for a caller that limits them across several creations).
+// (a class number whose folder is there already), where to add the number of failed
+// creations (for a caller that limits them across several creations), and a rule of its own
+// on failed creations in place of maxFailures: asked after each one with the failures so
+// far, false gives up with kNumberedFileGivenUp.
+inline constexpr int kNumberedFileGivenUp = -2;
 struct NumberedFileOptions {
     std::function<bool(const std::string& name)> skip;
     int* failures = nullptr;
+    std::function<bool(int failures)> keepTrying;
 };
 int CreateNumberedFile(const std::string& folder, std::string_view prefix,
                        std::string_view extension, int firstNumber, int maxFailures,

@@ -65,6 +65,8 @@ int UpOneLevelFrom(int screenId, int otherwise) {
 
 constexpr int kEntry[] = {kScreenManagement};
 constexpr int kGeneral[] = {kScreenGeneralManagement};
+// The manager's name: on General Management, and from General Records' name button.
+constexpr int kManagerNameScreens[] = {kScreenGeneralManagement, kScreenGeneralRecords};
 constexpr int kChoices[] = {kScreenClassLogon, kScreenClassLogonGeneral};
 constexpr int kClasses[] = {kScreenManageClass, kScreenManageClassGeneral};
 constexpr int kRosters[] = {kScreenManageClass, kScreenGeneralRecords, kScreenManageClassGeneral};
@@ -87,7 +89,7 @@ const ManagementCommand kCommands[] = {
     {kCmdCloseClass, kRosters, CloseClass},
     {kCmdGeneralRecords, kGeneral, [] { CurrentScreenGoesTo(kScreenGeneralRecords); }},
     {kCmdClassManagementGeneral, kGeneral, [] { CurrentScreenGoesTo(kScreenClassLogonGeneral); }},
-    {kCmdManagerName, kGeneral, EditManagerName},
+    {kCmdManagerName, kManagerNameScreens, EditManagerName},
     {kCmdManagerPassword, kGeneral, SetManagerPassword},
     {kCmdSetAccessKey, kGeneral, SetManagementAccessKey},
     {kCmdHideManagementAccess, kStartup, HideManagementAccess},

@@ -1,6 +1,7 @@
 #include "management/startup/management_setup.h"
 
 #include "management/options/options_window.h"
+#include "management/roster/manage_class_screen.h"
 #include "management/startup/menu_screen.h"
 #include "management/startup/startup_art.h"
 #include "management/startup/startup_flow.h"
@@ -65,6 +66,7 @@ void RegisterManagement() {
     RegisterStartupPictures();
     RegisterStartupScreens();
     RegisterMenuScreen();
+    RegisterRosterScreens();
     RegisterOptionsWindow();
     static RecordDialogPrompts prompts;
     records::InstallRecordPrompts(&prompts);

@@ -23,8 +23,6 @@ namespace management {
 
 namespace {
 
-constexpr int kFirstRecordNumber = 1000;
-constexpr int kMaxFailedCreations = 50;
 constexpr int kShowAgain = 25020;  // a page result that is neither Next nor Back
 constexpr int kCreationGivenUp = -2;
 constexpr const char* kWriteTag = "new student";
@@ -40,24 +38,6 @@ std::string ClassFolder() {
         platform::CreateDirectory(folder);
     }
     return folder;
-}
-
-// Creates the first free record file of the folder, exclusively; empty after more than 50
-// failed creations.
-std::string CreateRecordFile(const std::string& folder, std::string* lastTried) {
-    int failures = 0;
-    for (int number = kFirstRecordNumber;; ++number) {
-        const std::string path = platform::JoinPath(folder, RecordFileName(number));
-        *lastTried = path;
-        if (platform::FileExists(platform::ResolveCaseInsensitive(path))) continue;
-        platform::File file;
-        if (file.Open(path, platform::kModeCreateNew | platform::kModeWrite |
-                                platform::kShareExclusive)) {
-            file.Close();
-            return path;
-        }
-        if (++failures > kMaxFailedCreations) return {};
-    }
 }
 
 // Writes the new record; on failure tells the user why and removes the file.
@@ -84,10 +64,18 @@ bool SaveNewRecord(records::CDravimoxDoc& doc, bool accessDeniedMessage) {
 }
 
 Creation CreateAndSave(records::CDravimoxDoc& doc) {
-    std::string lastTried;
-    const std::string path = CreateRecordFile(ClassFolder(), &lastTried);
-    if (path.empty()) {
-        shell::ReportFileError(lastTried, kCreationGivenUp);
+    const std::string folder = ClassFolder();
+    std::string path;
+    // The wizard gives up without asking after the failed creations the roster asks about.
+    const int reserved = ReserveRecordFile(
+        folder, [] { return false; }, &path);
+    if (reserved == platform::kErrorDiskFull) {
+        shell::ReportWriteError(0, kWriteTag, shell::kMessageOk, shell::kMessageOk);
+        return Creation::kShowAgain;
+    }
+    if (reserved != 0) {
+        shell::ReportFileError(platform::JoinPath(folder, RecordFileName(kFirstRecordNumber)),
+                               kCreationGivenUp);
         return Creation::kGivenUp;
     }
     doc.SetPathName(path);

@@ -4,6 +4,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/filesystem.h"
+#include "records/numbered_file.h"
 #include "records/record_session.h"
 #include "records/records_globals.h"
 #include "records/side_file.h"
@@ -22,6 +23,21 @@ bool IsCopyNameCharacter(unsigned char c) {
 }  // namespace
 
 std::string RecordFileName(int number) { return "FILE" + std::to_string(number) + ".DX4"; }
+
+int ReserveRecordFile(const std::string& folder, const std::function<bool()>& askGoOn,
+                      std::string* path) {
+    path->clear();
+    std::string name;
+    records::NumberedFileOptions options;
+    options.keepTrying = [&askGoOn](int failures) {
+        return failures <= kSilentCreationFailures || askGoOn();
+    };
+    const int result = records::CreateNumberedFile(folder, "FILE", ".DX4", kFirstRecordNumber, 0,
+                                                   {}, name, options);
+    if (result == records::kNumberedFileGivenUp) return kReservationAbandoned;
+    if (result == 0) *path = platform::JoinPath(folder, name);
+    return result;
+}
 
 void RemoveRecordFiles(const std::string& path) {
     platform::RemoveFile(path);

@@ -18,7 +18,9 @@ namespace platform {
 
 namespace {
 
-// RENAME_EXCHANGE of <linux/fs.h>, spelt out so the header's other names stay out.
+// RENAME_NOREPLACE and RENAME_EXCHANGE of <linux/fs.h>, spelt out so the header's other
+// names stay out.
+constexpr unsigned kRenameNoReplace = 1u << 0;
 constexpr unsigned kRenameExchange = 1u << 1;
 
 bool StatPath(const std::string& path, struct stat* st) {
@@ -30,13 +32,18 @@ bool Fail(FileError* error, int err, const std::string& path) {
     return false;
 }
 
-int RenameExchange(const char* a, const char* b) {
+int RenameWithFlags(const char* a, const char* b, unsigned flags) {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 28))
-    return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, kRenameExchange);
+    return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, flags);
 #else
-    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, a, AT_FDCWD, b, kRenameExchange));
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, a, AT_FDCWD, b, flags));
 #endif
 }
+
+int RenameExchange(const char* a, const char* b) { return RenameWithFlags(a, b, kRenameExchange); }
+
+// The errors of a rename flag the file system does not offer.
+bool IsUnsupportedFlag(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
 
 std::vector<std::string> SplitComponents(const std::string& path) {
     std::vector<std::string> parts;
@@ -270,6 +277,26 @@ bool RenameFile(const std::string& from, const std::string& to, FileError* error
     return Fail(error, err, ::lstat(from.c_str(), &st) == 0 ? to : from);
 }
 
+bool RenameNoReplace(const std::string& from, const std::string& to, FileError* error) {
+    if (RenameWithFlags(from.c_str(), to.c_str(), kRenameNoReplace) == 0) return true;
+    int err = errno;
+    if (IsUnsupportedFlag(err)) {
+        // A link is refused at an existing name as the flag would be; the source name goes
+        // only once the target holds the file.
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return true;
+        }
+        err = errno;
+    }
+    if (err == EEXIST || err == ENOTEMPTY) {
+        SetError(error, FileErrorFromSysError(kErrorFileExists));
+        return false;
+    }
+    struct stat st;
+    return Fail(error, err, ::lstat(from.c_str(), &st) == 0 ? to : from);
+}
+
 bool CopyFile(const std::string& from, const std::string& to, bool overwrite, FileError* error) {
     // Through File, so a file being written elsewhere is not copied half-way and the target
     // is emptied only once it is ours (copying a file onto itself meets its own lock: 32).
@@ -307,7 +334,7 @@ bool ExchangeFiles(const std::string& a, const std::string& b, bool* supported, 
     if (supported) *supported = true;
     if (RenameExchange(a.c_str(), b.c_str()) == 0) return true;
     int err = errno;
-    if (err == EINVAL || err == ENOSYS || err == EOPNOTSUPP) {
+    if (IsUnsupportedFlag(err)) {
         if (supported) *supported = false;
     }
     return Fail(error, err, a);

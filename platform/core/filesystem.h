@@ -73,6 +73,11 @@ bool RemoveFile(const std::string& path, FileError* error = nullptr);
 bool RemoveDirectory(const std::string& path, FileError* error = nullptr);  // empty only
 // Renames; an existing file at to is replaced (rename(2)).
 bool RenameFile(const std::string& from, const std::string& to, FileError* error = nullptr);
+// Renames without ever replacing: when to exists (a file, a folder or a link) the call fails
+// with kErrorFileExists and both names stay as they were. Atomic through renameat2
+// RENAME_NOREPLACE; where the file system lacks it, a hard link at to and then the removal of
+// from (a folder, or a file system without links, then fails as the link does).
+bool RenameNoReplace(const std::string& from, const std::string& to, FileError* error = nullptr);
 // Copies a file's contents (and permission bits and times); fails with kErrorFileExists when
 // to exists and !overwrite. Both files are opened through File: a source held for writing
 // elsewhere, or a copy onto the source itself, fails with kErrorSharingViolation. A failed

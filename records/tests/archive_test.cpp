@@ -71,6 +71,12 @@ TEST(Archive, TextBodyWithLineBreaksAndBracketsReadsBackUnchanged) {
     EXPECT_EQ(line, "<END>");
 }
 
+TEST(Archive, LineBreaksInsideALineAreWrittenAsBlanks) {
+    Archive out = Archive::ForStoring();
+    out.WriteLine("<FIRSTNAME>Ann\r\n<PWFLAG>0\rx\ny", LineEnd::kCrLf);
+    EXPECT_EQ(out.Bytes(), "<FIRSTNAME>Ann  <PWFLAG>0 x y\r\n");
+}
+
 TEST(Archive, DataEndingInsideAStringFailsWithEndOfFile) {
     const std::string kTruncated[] = {
         "",  // no prefix at all

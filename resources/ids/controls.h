@@ -113,6 +113,33 @@ inline constexpr int kIdcFirstLevelBox = 26260;
 inline constexpr int kIdcOutputPrint = 26103;
 inline constexpr int kIdcOutputView = 26051;
 inline constexpr int kIdcOutputSave = 26104;
+
+// The class roster's dialogs.
+inline constexpr int kIdcEnrolNames = 25102;
+inline constexpr int kIdcEnrolLayoutFirst = 25049;  // then 25050, 25051
+inline constexpr int kIdcEnrolImport = 26047;
+inline constexpr int kIdcOkToAll = 25016;
+inline constexpr int kIdcAdoptList = 26045;
+inline constexpr int kIdcInfoFirstName = 25010;
+inline constexpr int kIdcInfoLastName = 25011;
+inline constexpr int kIdcInfoPassword = 25012;
+inline constexpr int kIdcInfoNotRequired = 25150;
+inline constexpr int kIdcRosterChange = 26034;
+// Student Information's "Locked" boxes beside the name, password and level rows.
+inline constexpr int kIdcInfoNameLocked = 25144;
+inline constexpr int kIdcInfoPasswordLocked = 25145;
+inline constexpr int kIdcInfoLevelLocked = 25146;
+// Set Level's boxes.
+inline constexpr int kIdcSetLevelReset = 25148;
+inline constexpr int kIdcSetLevelLock = 25144;
+inline constexpr int kIdcSetLevelUnlock = 25145;
+inline constexpr int kIdcSetLevelLessons = 25146;
+inline constexpr int kIdcSetLevelSkillChecks = 25149;
+inline constexpr int kIdcSetLevelForum = 25147;
+// Lock/Unlock's rows: the Lock box of each row, its Unlock box one above.
+inline constexpr int kIdcLockName = 25144;
+inline constexpr int kIdcLockPassword = 25146;
+inline constexpr int kIdcLockLevel = 25148;
 // The management screens: the container, texts, the movie and i-buttons, the class list and
 // its buttons, the check pictures of General Management with their frame and "..." buttons.
 inline constexpr int kIdcManageContainer = 26205;

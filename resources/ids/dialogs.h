@@ -89,6 +89,14 @@ inline constexpr int kIddViewReports = 24613;
 inline constexpr int kIddPrintReports = 24614;
 inline constexpr int kIddPrintLevels = 24645;
 inline constexpr int kIddClassReportOutput = 24651;
+
+// The class roster's dialogs.
+inline constexpr int kIddEnrolStudents = 24631;
+inline constexpr int kIddEnrolConfirm = 24646;
+inline constexpr int kIddAdoptStudents = 24632;
+inline constexpr int kIddStudentInformation = 23972;
+inline constexpr int kIddSetLevel = 23970;
+inline constexpr int kIddLockUnlock = 23971;
 // The manager's name and password, the access key, the class name and password dialogs and
 // the class and record lists of General Management.
 inline constexpr int kIddManagerEntry = 24528;

@@ -30,6 +30,7 @@ CMovieWindow::~CMovieWindow() = default;
 int CMovieWindow::Open(const QString& path) {
     if (path.isEmpty()) return 0;
     Close();
+    ++m_movieCount;
     m_path = path;
     m_opening = true;
     // Always a local file: the path is never read as an address.
@@ -60,8 +61,19 @@ void CMovieWindow::Attach(QWidget* window, QWidget* parent) {
     CreateControlBar();
     layout->addWidget(m_controlBar);
     m_player->setVideoOutput(m_picture);
-    // The first picture tells the movie's size (see OnMediaStatus).
-    connect(m_picture->videoSink(), &QVideoSink::videoFrameChanged, this, &CMovieWindow::OnFrame);
+    // The first picture tells the movie's size (see OnMediaStatus). The sink announces each
+    // picture while the media library waits for it, and gives up on the movie when that takes
+    // long, so the picture is taken through the queue: the window is never sized and shown
+    // inside the signal. A picture still queued from a movie that has gone is dropped.
+    connect(m_picture->videoSink(), &QVideoSink::videoFrameChanged, this,
+            [this](const QVideoFrame& frame) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, frame, movie = m_movieCount] {
+                        if (movie == m_movieCount) OnFrame(frame);
+                    },
+                    Qt::QueuedConnection);
+            });
 }
 
 void CMovieWindow::Detach() {
@@ -158,14 +170,18 @@ void CMovieWindow::FitToBox(const QRect& box) {
     m_window->setFixedSize(width, m_movieBox.height() + kControlBarHeight);
 }
 
+// The movie plays once the window has been sized and shown around its first picture: the
+// paused movie does not wait on the window meanwhile.
 void CMovieWindow::SetUpController(const QRect& box) {
     m_opening = false;
     FitToBox(box);
-    m_player->setPlaybackRate(1.0);
-    m_player->play();
     m_open = true;
     UpdateTitle();
+    const int movie = m_movieCount;
     emit opened();
+    if (movie != m_movieCount || !m_open) return;  // closed or replaced by a receiver
+    m_player->setPlaybackRate(1.0);
+    m_player->play();
 }
 
 QString CMovieWindow::GetFileName() const { return m_path.mid(m_path.lastIndexOf('/') + 1); }

@@ -46,7 +46,7 @@ class CMovieWindow : public QObject {
     void TogglePlaying();
 
   signals:
-    // The movie is open, its window sized to it, and it plays.
+    // The movie is open and its window sized to it; it plays once the receivers have run.
     void opened();
     void openFailed();
 
@@ -61,6 +61,8 @@ class CMovieWindow : public QObject {
     QString m_appTitle;
     bool m_open = false;
     bool m_opening = false;
+    // Counts the movies opened, so that a picture of one that has gone is known.
+    int m_movieCount = 0;
     QMediaPlayer* m_player;
     QRect m_movieBox;
     QString m_path;

@@ -21,7 +21,7 @@ const std::map<int, std::set<int>> kCommandScreens = {
     {kCmdCloseClass, {5113, 5114, 5116}},
     {kCmdGeneralRecords, {5111}},
     {kCmdClassManagementGeneral, {5111}},
-    {kCmdManagerName, {5111}},
+    {kCmdManagerName, {5111, 5114}},
     {kCmdManagerPassword, {5111}},
     {kCmdSetAccessKey, {5111}},
     {kCmdHideManagementAccess, {5105, 5106, 5107}},

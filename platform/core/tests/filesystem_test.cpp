@@ -232,6 +232,27 @@ TEST(FilesystemTest, FolderAndNameOperationsReportSystemCodes) {
     EXPECT_FALSE(SyncDirectory(folder / "missing"));
 }
 
+TEST(FilesystemTest, RenameNoReplaceNeverOverwrites) {
+    ScratchFolder folder;
+    WriteTextFile(folder / "from", "moved");
+    WriteTextFile(folder / "taken", "kept");
+    ASSERT_TRUE(CreateDirectory(folder / "folder"));
+    FileError error;
+    for (const char* target : {"taken", "folder"}) {
+        SCOPED_TRACE(target);
+        error = {};
+        EXPECT_FALSE(RenameNoReplace(folder / "from", folder / target, &error));
+        EXPECT_EQ(error.sysCode, kErrorFileExists);
+        EXPECT_EQ(ReadTextFile(folder / "from"), "moved");
+    }
+    EXPECT_EQ(ReadTextFile(folder / "taken"), "kept");
+    ASSERT_TRUE(RenameNoReplace(folder / "from", folder / "folder/new"));
+    EXPECT_EQ(ReadTextFile(folder / "folder/new"), "moved");
+    EXPECT_FALSE(FileExists(folder / "from"));
+    EXPECT_FALSE(RenameNoReplace(folder / "from", folder / "again", &error));
+    EXPECT_EQ(error.sysCode, kErrorFileNotFound);
+}
+
 TEST(FilesystemTest, PathHelpers) {
     struct Case {
         const char* path;

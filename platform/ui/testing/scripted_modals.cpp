@@ -62,6 +62,12 @@ QAbstractButton* MessageBoxButton(QWidget* box, int result) {
 
 void TypeInto(QWidget* control, const std::string& text) {
     for (const QChar c : QStringFromCp1252(text)) {
+        // A line break is the Enter key.
+        if (c == '\n') {
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_Return, QString("\r"),
+                                Qt::NoModifier);
+            continue;
+        }
         const Qt::Key key =
             c.unicode() < 0x80 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, control, key, QString(c), Qt::NoModifier);

@@ -24,7 +24,7 @@ struct ShownModal {
 
 class ScriptedAnswer {
   public:
-    // Types the 8-bit text into an edit box as key presses.
+    // Types the 8-bit text into an edit box as key presses ("\n" is the Enter key).
     ScriptedAnswer& Type(int controlId, std::string_view text);
     // Clicks a check box or radio button when it is not already in that state.
     ScriptedAnswer& Check(int controlId, bool checked = true);

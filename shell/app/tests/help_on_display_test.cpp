@@ -1,7 +1,7 @@
 // The help and movie launchers with the real companion programs on a real X display (started
 // by on_display.sh): Help > Using Dravimox shows its page in Pagora, a page asked for while
 // Pagora runs replaces the old one, a missing page gets Pagora's own message, and Help >
-// Introduction to Dravimox opens its movie in Cinvara. The program folder's path holds blanks
+// Introduction to Dravimox plays its movie in Cinvara. The program folder's path holds blanks
 // and quotes. The programs are reached through their request channels; grabs of the display
 // are saved for a person to look at when DRAVIMOX_GRAB_DIR names a folder.
 #include <gtest/gtest.h>
@@ -40,9 +40,11 @@ using testing::ScopedEnv;
 
 // The bound of every wait for the programs: it only ends a test that has already failed.
 constexpr int kWaitMs = 240'000;
-// The blue of the help pages' title band and the teal of a picture on the first page.
+// The blue of the help pages' title band, the teal of a picture on the first page and the
+// ink of the movie's captions.
 const QColor kPageBand(0x3b, 0x82, 0xc4);
 const QColor kPictureTeal(0x2b, 0xa5, 0x8f);
+const QColor kMovieInk(0x24, 0x47, 0x6b);
 
 QImage Display() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
@@ -233,7 +235,7 @@ TEST_F(HelpOnDisplayTest, HelpPagesShowInTheViewerAndTheNewestPageReplacesTheOld
     EXPECT_TRUE(IsAlive(m_pids[2])) << "the viewer waits on its message";
 }
 
-TEST_F(HelpOnDisplayTest, TheIntroductionMovieOpensInThePlayer) {
+TEST_F(HelpOnDisplayTest, TheIntroductionMoviePlaysInThePlayer) {
     ChooseHelpItem("Introduction to Dravimox");
     ASSERT_EQ(m_pids.size(), 1u);
     EXPECT_EQ(m_arguments.back(), std::vector<std::string>{m_home + "DMOXMOV2/General.mov"});
@@ -242,7 +244,10 @@ TEST_F(HelpOnDisplayTest, TheIntroductionMovieOpensInThePlayer) {
     // The player's window, sized to the movie, comes up over the program's.
     QWidget& frame = *m_app->MainFrame();
     EXPECT_TRUE(QTest::qWaitFor([&] { return CoveredPixels(frame) > 20000; }, kWaitMs));
-    SaveGrab(Display(), "introduction-movie");
+    // The first frame holds no words; the welcome's words appear as the movie plays.
+    const QImage grab = WaitForColour(kMovieInk, 10, 300);
+    SaveGrab(grab, "introduction-movie");
+    EXPECT_GE(PixelsNear(grab, kMovieInk, 10), 300) << "the movie plays past its first frame";
 }
 
 }  // namespace

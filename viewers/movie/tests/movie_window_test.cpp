@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
@@ -95,6 +96,22 @@ TEST_F(MovieWindowTest, OtherSizesAndSoundTracks) {
             kTimeoutMs));
         EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(1).toString().toStdString();
     }
+}
+
+// Showing the window around the first picture can hold the program for a while (a slow
+// display, a sanitizer build); the media library gives up on a movie whose picture is not
+// taken soon, so the movie must not wait on the window.
+TEST_F(MovieWindowTest, MoviePlaysToItsEndWhenShowingTheWindowIsSlow) {
+    QObject::connect(&m_movie, &CMovieWindow::opened, [] { QThread::msleep(1500); });
+    const QString path = MakeTestMovie(m_dir.filePath("slow.mov"), MovieTracks::kPicture);
+    QSignalSpy errors(m_movie.Player(), &QMediaPlayer::errorOccurred);
+    ASSERT_TRUE(OpenAndWait(path));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !errors.isEmpty() || m_movie.Player()->mediaStatus() == QMediaPlayer::EndOfMedia;
+        },
+        kTimeoutMs));
+    EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(1).toString().toStdString();
 }
 
 TEST_F(MovieWindowTest, TitleNamesTheFileWhateverThePathLength) {
