@@ -56,6 +56,24 @@ int ScrolledPosition(int position, int action) {
 
 }  // namespace
 
+namespace {
+
+void DropLineEnd(std::string& text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+}
+
+}  // namespace
+
+void SetPassageTitle(records::PassageDoc& passage, std::string_view title) {
+    passage.SetName(title);
+    DropLineEnd(passage.m_name);
+}
+
+void SetPassageNote(records::PassageDoc& passage, std::string_view note) {
+    passage.SetNote(note);
+    DropLineEnd(passage.m_note);
+}
+
 int AnalysisPanelHighest(int lineCount) { return lineCount > kPanelLinesShown ? lineCount - 3 : 1; }
 
 LevelKeyList ProgramLevelKeys() {
@@ -327,8 +345,8 @@ void CPassageEditor::OnSave() {
     if (m_title.empty()) m_title = shell::LoadPlainString(kIdsUntitledPassage);
     if (m_content.empty()) m_content = shell::LoadPlainString(kIdsNoPassageContent);
     m_passage->SetContent(m_content);
-    m_passage->SetName(m_title);
-    m_passage->SetNote(m_note);
+    SetPassageTitle(*m_passage, m_title);
+    SetPassageNote(*m_passage, m_note);
     m_passage->SetLevel(m_level);
     std::string fileName = m_passage->m_fileName;
     const int result = m_passage->Save(m_passage->m_folder, fileName);

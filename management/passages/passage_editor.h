@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "management/passages/passage_analysis.h"
@@ -103,6 +104,11 @@ class CTestEditor final : public CPassageEditor {
     explicit CTestEditor(QWidget* parent = nullptr)
         : CPassageEditor(records::PassageKind::kTypingTest, parent) {}
 };
+
+// The passage's title and note set from one-line texts: stored cleaned, without the line end
+// the cleaning gives them, so that a title is written and listed as it was typed.
+void SetPassageTitle(records::PassageDoc& passage, std::string_view title);
+void SetPassageNote(records::PassageDoc& passage, std::string_view note);
 
 // The level keys of every level (the last: all keys), from the string table.
 LevelKeyList ProgramLevelKeys();

@@ -249,8 +249,8 @@ int CPassageLibrary::EditPassage() {
     editor->m_levelList.push_back(shell::LoadPlainString(TextsOf(m_kind).lastLevelName));
     editor->DoModal();
     m_passage->SetContent(editor->m_content);
-    m_passage->SetName(editor->m_title);
-    m_passage->SetNote(editor->m_note);
+    SetPassageTitle(*m_passage, editor->m_title);
+    SetPassageNote(*m_passage, editor->m_note);
     m_passage->SetLevel(editor->m_level);
     std::string newTitle;
     std::string newNote;
@@ -264,7 +264,7 @@ bool CPassageLibrary::ApplyNewDefaults(bool evenWhenEmpty) {
     m_passage->GetName(title);
     const bool noContent = m_passage->m_content.empty();
     if (title.empty() && noContent && !evenWhenEmpty) return false;
-    if (title.empty()) m_passage->SetName(shell::LoadPlainString(kIdsUntitledPassage));
+    if (title.empty()) SetPassageTitle(*m_passage, shell::LoadPlainString(kIdsUntitledPassage));
     if (noContent) m_passage->SetContent(shell::LoadPlainString(kIdsNoPassageContent));
     return true;
 }
@@ -338,7 +338,7 @@ void CPassageLibrary::OnDuplicate() {
     }
     std::string title;
     m_passage->GetName(title);
-    m_passage->SetName(shell::LoadPlainString(kIdsCopyOfPassage) + title);
+    SetPassageTitle(*m_passage, shell::LoadPlainString(kIdsCopyOfPassage) + title);
     std::string newName;
     const int result = m_passage->CreateNewFile(PassageFolder(), newName);
     if (result != 0) {
