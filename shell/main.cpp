@@ -26,6 +26,9 @@
 #ifdef DRAVIMOX_HAVE_DIRECTORY
 #include "management/directory/directory_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_PASSAGES
+#include "management/passages/passages_setup.h"
+#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef DRAVIMOX_HAVE_DIRECTORY
     management::RegisterDirectoryCommands();
+#endif
+#ifdef DRAVIMOX_HAVE_PASSAGES
+    management::RegisterPassageCommands();
 #endif
     return app.Run();
 }

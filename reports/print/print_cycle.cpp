@@ -140,6 +140,9 @@ bool CReportPrintCycle::CanPrintReport() const {
 // The print overrides ---------------------------------------------------------------------
 
 bool CReportPrintCycle::OnPreparePrinting(bool preview) {
+    if (const std::function<bool()>* prepare = PrepareJobFor(shell::PrintJobType())) {
+        if (*prepare && !(*prepare)()) return false;
+    }
     if (shell::PrintJobType() != shell::kPrintJobStudentReports) return true;
     QWidget* owner = m_view.Frame();
     std::unique_ptr<CReportChoiceDialog> dialog;
@@ -168,6 +171,7 @@ void CReportPrintCycle::OnBeginPrinting(ReportDevice& device) {
                                     ? kLatestSkillCheckSection
                                     : kLatestTypingTestSection] = 1;
     }
+    JobRecord() = Record();
     RunJob(type);
     m_maxPage = Report().pageCounter & 0xFFFF;
 }
@@ -180,6 +184,7 @@ void CReportPrintCycle::OnPrepareDC(ReportDevice& device) {
 void CReportPrintCycle::OnPrint(ReportDevice& device, int page) {
     if (Report().reportFont) device.SelectFont(*Report().reportFont);
     Report().pageToDraw = page;
+    JobRecord() = Record();
     RunJob(shell::PrintJobType());
 }
 

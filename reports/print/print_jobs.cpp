@@ -27,6 +27,11 @@ std::map<int, ReportJob>& Jobs() {
     return jobs;
 }
 
+std::map<int, std::function<bool()>>& Preparations() {
+    static std::map<int, std::function<bool()>> preparations;
+    return preparations;
+}
+
 int RoutineOf(int printJobType) {
     for (const Dispatch& entry : kDispatch)
         if (entry.printJobType == printJobType) return entry.routine;
@@ -46,11 +51,28 @@ bool RegisterReportJob(int printJobType, ReportJob job) {
     return true;
 }
 
-void ClearReportJobs() { Jobs().clear(); }
+void ClearReportJobs() {
+    Jobs().clear();
+    Preparations().clear();
+}
+
+records::CDravimoxDoc*& JobRecord() {
+    static records::CDravimoxDoc* record = nullptr;
+    return record;
+}
 
 const ReportJobRoutine* PageJobFor(int printJobType) {
     const ReportJob* job = JobOf(RoutineOf(printJobType));
     return job && job->page ? &job->page : nullptr;
+}
+
+void RegisterReportJobPreparation(int printJobType, std::function<bool()> prepare) {
+    Preparations()[printJobType] = std::move(prepare);
+}
+
+const std::function<bool()>* PrepareJobFor(int printJobType) {
+    const auto found = Preparations().find(printJobType);
+    return found == Preparations().end() || !found->second ? nullptr : &found->second;
 }
 
 const ReportJobRoutine* TextJobFor(int printJobType) {

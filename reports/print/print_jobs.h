@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace records {
+class CDravimoxDoc;
+}
+
 namespace reports {
 
 using ReportJobRoutine = std::function<void()>;
@@ -22,6 +26,16 @@ void ClearReportJobs();
 
 // The routine that prints the type (1, 5 and 6 share type 1's); null when it prints nothing.
 const ReportJobRoutine* PageJobFor(int printJobType);
+// The record the running job prints from (the printing view's document), set by the print
+// cycle before each run of a job; null when the view has none.
+records::CDravimoxDoc*& JobRecord();
+
+// A routine that runs once before a print or preview of the type asks for the printer (the
+// passage jobs load their file here); false ends the print with nothing printed. Cleared
+// with the jobs.
+void RegisterReportJobPreparation(int printJobType, std::function<bool()> prepare);
+// The preparation of the type's job; null when it has none.
+const std::function<bool()>* PrepareJobFor(int printJobType);
 // The text twin of type 1 or 2; null for any other.
 const ReportJobRoutine* TextJobFor(int printJobType);
 

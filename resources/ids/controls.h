@@ -172,3 +172,21 @@ inline constexpr int kIdcShiftCtrlAlt = 25075;
 inline constexpr int kIdcCtrlAlt = 25076;
 inline constexpr int kIdcChangeAccessKey = 26034;
 inline constexpr int kIdcNameList = 26045;
+
+// The passage libraries and the passage editor.
+inline constexpr int kIdcPassageList = 25097;
+inline constexpr int kIdcPassageNew = 25098;
+inline constexpr int kIdcPassageDuplicate = 25099;
+inline constexpr int kIdcPassageDelete = 25101;
+inline constexpr int kIdcPassagePrint = 25103;
+inline constexpr int kIdcPassageUpdateAll = 25140;
+inline constexpr int kIdcPassageContent = 25102;
+inline constexpr int kIdcPassageLevel = 25104;
+inline constexpr int kIdcPassageAnalyse = 25105;
+inline constexpr int kIdcPassageAnalysisText = 25106;
+inline constexpr int kIdcPassagePanel = 25107;
+inline constexpr int kIdcPassagePanelBar = 25108;
+inline constexpr int kIdcPassageTitle = 25110;
+inline constexpr int kIdcPassageRevert = 25111;
+inline constexpr int kIdcPassageNote = 25112;
+inline constexpr int kIdcPassageSave = 25113;

@@ -115,3 +115,9 @@ inline constexpr int kIddStudentListReport = 24630;
 inline constexpr int kIddClassListDelete = 24634;
 inline constexpr int kIddClassListPassword = 24635;
 inline constexpr int kIddClassListChoose = 24636;
+
+// The passage libraries and editors.
+inline constexpr int kIddTestLibrary = 24594;
+inline constexpr int kIddTestEditor = 24595;
+inline constexpr int kIddSkillCheckLibrary = 24597;
+inline constexpr int kIddSkillCheckEditor = 24598;

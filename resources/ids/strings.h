@@ -713,3 +713,33 @@ inline constexpr int kIdsKeepFingerAnchored = 6081;
 // Tips of the instruction screens' buttons and labels, shared with the other screens.
 inline constexpr int kIdsInstructionTipsTip = kIdsTipsTip;
 inline constexpr int kIdsInstructionLabelTip = kIdsRightClickReads;
+
+// The passage libraries, the passage editor and its analysis, and the passage print jobs.
+inline constexpr int kIdsRevertPassage = 7136;
+inline constexpr int kIdsIndexesNotUpdated = 7140;
+inline constexpr int kIdsSkillIndexNotStored = 7142;
+inline constexpr int kIdsTestIndexNotStored = 7143;
+inline constexpr int kIdsSkillCheckNotSaved = 7144;
+inline constexpr int kIdsTypingTestNotSaved = 7145;
+inline constexpr int kIdsLevelOpen = 7790;
+inline constexpr int kIdsLevelChallenger = 7791;
+inline constexpr int kIdsBuildingSkillIndex = 2650;
+inline constexpr int kIdsBuildingTestIndex = 2651;
+inline constexpr int kIdsDeletePassageBefore = 2652;
+inline constexpr int kIdsDeletePassageAfter = 2653;
+inline constexpr int kIdsUntitledPassage = 2654;
+inline constexpr int kIdsNoPassageContent = 2655;
+inline constexpr int kIdsCopyOfPassage = 2656;
+inline constexpr int kIdsAnalysisResults = 2660;
+inline constexpr int kIdsAnalysisNotTaught = 2661;
+inline constexpr int kIdsAnalysisLevelKeys = 2662;
+inline constexpr int kIdsAnalysisLengthsNote = 2663;
+inline constexpr int kIdsAnalysisKeystrokes = 2664;
+inline constexpr int kIdsAnalysisWords = 2665;
+inline constexpr int kIdsAnalysisParagraphs = 2666;
+inline constexpr int kIdsAnalysisLongest = 2667;
+inline constexpr int kIdsAnalysisLongNote = 2668;
+inline constexpr int kIdsAnalysisTestsNote = 2669;
+inline constexpr int kIdsPrintSkillCheckTitle = 2670;
+inline constexpr int kIdsPrintTypingTestTitle = 2671;
+inline constexpr int kIdsPrintFreeTypingTitle = 2672;
