@@ -57,7 +57,8 @@ double Since(Clock::time_point start) {
 
 void SendKey(QWidget& view, char c) {
     const QString text = c == '\r' ? QStringLiteral("\r") : QString(QChar::fromLatin1(c));
-    const int qtKey = c == '\r' ? Qt::Key_Return : QChar::fromLatin1(c).toUpper().unicode();
+    const int qtKey = c == '\r' ? static_cast<int>(Qt::Key_Return)
+                                : static_cast<int>(QChar::fromLatin1(c).toUpper().unicode());
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
     QApplication::sendEvent(&view, &press);
 }
