@@ -119,9 +119,17 @@ for _ in $(seq 60); do
     model="$(grep '^model ' "$trace" | tail -n 1 | cut -c7-)"
     [ -n "$model" ] || fail "no line to type"
     done_lines="$(finished_lines)"
+    models="$(grep -c '^model ' "$trace" || true)"
     xdotool type --delay 30 "$model"
     for _ in $(seq 1800); do
         [ "$(finished_lines)" -gt "$done_lines" ] && break
+        sleep 0.1
+    done
+    # A finished line is followed by the next line's model or by the step's end: type on only
+    # once one of them is written.
+    for _ in $(seq 1800); do
+        [ "$(count_of "step 1 1")" -ge 1 ] && break
+        [ "$(grep -c '^model ' "$trace" || true)" -gt "$models" ] && break
         sleep 0.1
     done
 done
