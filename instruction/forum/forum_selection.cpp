@@ -10,7 +10,6 @@
 #include "instruction/typing/run_texts.h"
 #include "instruction/typing/typing_run_screen.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/font.h"
 #include "platform/ui/keys.h"
 #include "records/mconfig_doc.h"
 #include "records/records_globals.h"
@@ -70,11 +69,7 @@ bool IsGeneralClass() {
     return true;
 }
 
-QFont ScreenListFont() {
-    const records::FontSpec& spec =
-        records::CurrentSettings().Font(records::FontRole::kStandardScreen);
-    return platform::MakeFont({std::string(spec.face), spec.height, spec.weight});
-}
+QFont ScreenListFont() { return shell::SettingsFont(records::FontRole::kStandardScreen); }
 
 CForumSelection2::CForumSelection2(int nextScreen)
     : m_nextScreen(nextScreen),

@@ -11,7 +11,6 @@
 #include "instruction/typing/typing_ids.h"
 #include "platform/core/local_time.h"
 #include "platform/core/trace.h"
-#include "platform/ui/font.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_text.h"
 #include "records/mconfig_doc.h"
@@ -74,10 +73,7 @@ void FillAnalysisOptions(analysis::AnalysisOptions& options) {
 
 }  // namespace
 
-QFont TypingFont() {
-    const records::FontSpec& spec = records::CurrentSettings().Font(records::FontRole::kPassage);
-    return platform::MakeFont({std::string(spec.face), spec.height, spec.weight});
-}
+QFont TypingFont() { return shell::SettingsFont(records::FontRole::kPassage); }
 
 shell::CDravimoxView* HostView(const QWidget* screen) {
     for (QWidget* widget = screen ? screen->parentWidget() : nullptr; widget;

@@ -7,9 +7,9 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "platform/ui/font.h"
 #include "platform/ui/qt_text.h"
 #include "records/records_globals.h"
+#include "shell/utility/helpers.h"
 
 namespace reports {
 
@@ -21,10 +21,7 @@ constexpr unsigned char kCarriageReturn = 13;
 constexpr unsigned char kLineFeed = 10;
 constexpr QChar kPilcrow(0x00B6);
 
-QFont PassageFont() {
-    const records::FontSpec& spec = records::CurrentSettings().Font(records::FontRole::kPassage);
-    return platform::MakeFont({std::string(spec.face), spec.height, spec.weight});
-}
+QFont PassageFont() { return shell::SettingsFont(records::FontRole::kPassage); }
 
 }  // namespace
 

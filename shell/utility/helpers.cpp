@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "platform/core/local_time.h"
+#include "platform/ui/font.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/wait.h"
+#include "records/records_globals.h"
 
 namespace shell {
 
@@ -71,5 +73,14 @@ int TextWidth(QPainter& painter, std::string_view text) {
 }
 
 void FlushInput() { platform::DiscardPendingInput(); }
+
+}  // namespace shell
+
+namespace shell {
+
+QFont SettingsFont(records::FontRole role) {
+    const records::FontSpec& font = records::CurrentSettings().Font(role);
+    return platform::MakeFont({std::string(font.face), font.height, font.weight});
+}
 
 }  // namespace shell

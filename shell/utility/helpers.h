@@ -1,10 +1,14 @@
 // Small helpers: random numbers, short waits counted in sixtieths of a second, dates and
-// times, text drawn on its baseline and measured, and discarding queued input.
+// times, text drawn on its baseline and measured, discarding queued input, and the fonts the
+// settings give.
 #pragma once
 
+#include <QFont>
 #include <ctime>
 #include <string>
 #include <string_view>
+
+#include "records/config_doc.h"
 
 class QPainter;
 
@@ -28,6 +32,9 @@ std::string& FormatTime(time_t time, int style, std::string& out);
 void TextOutBaseline(QPainter& painter, int x, int y, std::string_view text);
 // The text's width in the painter's current font.
 int TextWidth(QPainter& painter, std::string_view text);
+
+// The font the current settings give for the role.
+QFont SettingsFont(records::FontRole role);
 
 // Discards every pending keyboard and then mouse input. Called before message boxes and
 // talking message dialogs, so a key typed before one opened cannot answer it.
