@@ -15,6 +15,8 @@ namespace {
 
 // Longest wait between two attempts to open a blocked file.
 constexpr int kRetryPauseMs = 50;
+// How often a save starts over when its new side file was taken away before it was locked.
+constexpr int kSideFileAttempts = 20;
 // The delay notice appears once the wait is longer than this many whole seconds, and shows
 // this count at first.
 constexpr int kNoticeAfterSeconds = 4;
@@ -97,19 +99,31 @@ bool CRetryFile::OpenWithRetry(const std::string& path, unsigned flags, platform
                 platform::SetReadOnly(path, false);
             }
         }
-        if (!WaitForAccess(path, flags, error, logging)) return false;
-        m_filePath = path;
-        if (!writing) return true;
+        for (int attempt = 1;; ++attempt) {
+            if (!WaitForAccess(path, flags, error, logging)) return false;
+            m_filePath = path;
+            if (!writing) return true;
 
-        // The file is this save's: now open what the writes really go to.
-        if (!m_save.OpenSideFile(flags, &m_file, error)) {
-            if (logging) {
-                WriteAccessLog(m_save.SideFile(), static_cast<int>(flags), error->sysCode,
-                               "(temp) failure");
-            }
+            // The file is this save's: now open what the writes really go to.
+            if (m_save.OpenSideFile(flags, &m_file, error)) break;
             m_save.Release();
             m_filePath.clear();
-            return false;
+            // Another program's save took the new side file for a stale one before it was
+            // locked, or is creating a file of that name itself (a new file racing for a
+            // number this save's file already holds): the whole attempt starts over rather
+            // than failing the save, and the other program's side file is gone by then.
+            const bool contended =
+                error->sysCode == platform::kErrorSharingViolation ||
+                (error->sysCode == platform::kErrorFileExists &&
+                 !platform::DirectoryExists(m_save.SideFile()));
+            if (!contended || attempt >= kSideFileAttempts) {
+                if (logging) {
+                    WriteAccessLog(m_save.SideFile(), static_cast<int>(flags), error->sysCode,
+                                   "(temp) failure");
+                }
+                return false;
+            }
+            ui.WaitBriefly(kRetryPauseMs);
         }
         m_sideFile = m_save.SideFile();
         return true;
