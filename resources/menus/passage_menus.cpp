@@ -10,17 +10,12 @@
 namespace resources {
 namespace {
 
-using platform::MenuEnd;
-using platform::MenuEntry;
-using platform::MenuItem;
-using platform::MenuPopup;
-using platform::MenuSeparator;
-
 // One popup, the menu the content box opens.
-constexpr auto kPassageContentMenu = JoinMenu(
-    std::array<MenuEntry, 1>{MenuPopup("&Edit")}, kClipboardItems,
-    std::array<MenuEntry, 4>{MenuItem("Clear\tDel", kCmdEditClear), MenuSeparator(),
-                             MenuItem("Select All\tCtrl+A", kCmdEditSelectAll), MenuEnd()});
+constexpr auto kPassageContentMenu =
+    JoinMenu(std::array<platform::MenuEntry, 1>{platform::MenuPopup("&Edit")}, kClipboardItems,
+             std::array<platform::MenuEntry, 4>{
+                 platform::MenuItem("Clear\tDel", kCmdEditClear), platform::MenuSeparator(),
+                 platform::MenuItem("Select All\tCtrl+A", kCmdEditSelectAll), platform::MenuEnd()});
 
 constexpr platform::MenuResource kMenu{kMenuPassageContent, kPassageContentMenu};
 

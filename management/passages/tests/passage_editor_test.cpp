@@ -256,25 +256,26 @@ TEST_F(PassageEditorTest, TheContentMenuActsOnTheContentBoxAndEnablesItemsAsItCa
     EXPECT_EQ(content->textCursor().selectedText(), "abc");
     openMenu();
     EXPECT_EQ(enabledItems(), kWithSelection);
-    choose(kCmdEditCut);
-    EXPECT_EQ(editor->ItemText(kIdcPassageContent), "");
-    openMenu();
-    choose(kCmdEditPaste);
-    EXPECT_EQ(editor->ItemText(kIdcPassageContent), "abc");
-    openMenu();
-    choose(kCmdEditSelectAll);
-    openMenu();
-    choose(kCmdEditCopy);
-    EXPECT_EQ(editor->ItemText(kIdcPassageContent), "abc");
-    openMenu();
-    choose(kCmdEditClear);
-    EXPECT_EQ(editor->ItemText(kIdcPassageContent), "");
-    openMenu();
-    choose(kCmdEditPaste);
-    EXPECT_EQ(editor->ItemText(kIdcPassageContent), "abc") << "Copy put the text on the clipboard";
-    openMenu();
-    choose(kCmdEditUndo);
-    EXPECT_EQ(editor->ItemText(kIdcPassageContent), "") << "the paste undone";
+    menu->hide();
+    // Then the items in turn, from the whole text selected: the box's text after each.
+    const struct {
+        int command;
+        const char* content;
+        const char* why;
+    } steps[] = {
+        {kCmdEditCut, "", "cut"},
+        {kCmdEditPaste, "abc", "pasted back"},
+        {kCmdEditSelectAll, "abc", "selected"},
+        {kCmdEditCopy, "abc", "copied"},
+        {kCmdEditClear, "", "cleared, not put on the clipboard"},
+        {kCmdEditPaste, "abc", "the copy pasted"},
+        {kCmdEditUndo, "", "the paste undone"},
+    };
+    for (const auto& step : steps) {
+        openMenu();
+        choose(step.command);
+        EXPECT_EQ(editor->ItemText(kIdcPassageContent), step.content) << step.why;
+    }
 }
 
 }  // namespace
