@@ -45,6 +45,9 @@ void SaveGrab(QWidget& window, const QString& name) {
     const QString path = QDir(folder).filePath("student-walk-" + name + ".png");
     if (QGuiApplication::platformName() == "xcb") {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The preview lays its pages out from posted events; the grab is only for looking at,
+        // so a short wait lets the display catch up without deciding anything.
+        QTest::qWait(300);
         window.repaint();
         QGuiApplication::primaryScreen()->grabWindow(0).save(path);
     } else {
