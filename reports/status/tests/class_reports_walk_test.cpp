@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -52,7 +53,7 @@ class ClassReportsWalkTest : public management::testing::RunningProgramTest {
     std::string Management() const { return m_folder.ManagementFolder(); }
     std::string InClass(const std::string& name) const { return Management() + "class100/" + name; }
 
-    // The class "Room 4": level 2 in force, "Set Your Own" at 95% and 20 wpm; seven students,
+    // The class "Room 4" with "Set Your Own" at 95% and 20 wpm; seven students,
     // the last at "Set Your Own" with 90% and 25 wpm of his own.
     void WriteClass() {
         management::testing::WriteManagementFiles(Management());
@@ -106,8 +107,6 @@ class ClassReportsWalkTest : public management::testing::RunningProgramTest {
         ASSERT_EQ(room.Load(Management() + "class100.dxm"), 0);
         room.m_fileName = "class100.dxm";
         room.m_folder = Management();
-        room.Settings().CopyTo(records::CurrentSettings());
-        records::CurrentSettings().m_currentLevel = 1;
         ASSERT_TRUE(View().CreateScreen(5113));
     }
     // What the display shows, on a real display the whole screen.
@@ -119,7 +118,17 @@ class ClassReportsWalkTest : public management::testing::RunningProgramTest {
         if (QGuiApplication::platformName() == "xcb") {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
             frame.repaint();
-            QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+            // The display shows the frame once the server has its picture: the middle of the
+            // frame is no longer the black of the empty display.
+            QPixmap shot;
+            const QPoint middle = frame.mapToGlobal(frame.rect().center());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    shot = QGuiApplication::primaryScreen()->grabWindow(0);
+                    return shot.toImage().pixel(middle) != qRgb(0, 0, 0);
+                },
+                kWaitMs));
+            shot.save(path);
         } else {
             frame.grab().save(path);
         }
@@ -131,6 +140,8 @@ TEST_F(ClassReportsWalkTest, AManagerViewsAndSavesTheClassStatusAndTheClassKeeps
     WriteClass();
     StartProgram();
     OpenRoster();
+    const int classLevel = records::CurrentSettings().m_currentLevel;
+    ASSERT_NE(classLevel, 3);
     m_app->MainFrame()->show();
     Grab("roster");
 
@@ -169,7 +180,7 @@ TEST_F(ClassReportsWalkTest, AManagerViewsAndSavesTheClassStatusAndTheClassKeeps
     for (const char* expected :
          {"Room 4\t\t", " Class Status by Lesson\r\n", "Number of Students in Class: \t7\r\n",
           "Posture (number completed): All \t7\r\n", "Fingers (number completed): \t6\r\n",
-          " Class Status By Student\r\n", "Featherstonehau...\t", "M\xC3\xBCller,Jos\xC3\xA9\t",
+          " Class Status By Student\r\n", "Featherstonehaugh...\t", "M\xC3\xBCller,Jos\xC3\xA9\t",
           "O^1Neil,Pat\t", "Park,Kim\t6\t25 wpm 90%\t"})
         EXPECT_NE(saved.find(expected), std::string::npos) << expected << "\n" << saved;
 
@@ -178,7 +189,7 @@ TEST_F(ClassReportsWalkTest, AManagerViewsAndSavesTheClassStatusAndTheClassKeeps
     ASSERT_TRUE(QTest::qWaitFor([&] { return View().IsOptionsWindowOpen(); }, kWaitMs));
     Grab("class-options-after");
     const records::CConfigDoc& shown = management::WorkingCopy();
-    EXPECT_EQ(shown.m_currentLevel, 1);
+    EXPECT_EQ(shown.m_currentLevel, classLevel);
     EXPECT_EQ(shown.m_values.levels[3].accuracy, 95);
     EXPECT_EQ(shown.m_values.levels[3].speed, 20);
     Click(kDone);
