@@ -59,6 +59,28 @@ void TextOnly(std::string_view text) {
 }
 void EmptyLine() { ReportWriteText("", FullWidth(), kAlignLeft, kLineEnd); }
 
+// One cell of a heading row: a text of the string table in its columns, or (string ID 0) a
+// filler cell of the text export.
+struct Heading {
+    int stringId;
+    Column column{0, 0};
+    int alignment = kAlignCentre;
+    const char* filler = " ";
+};
+constexpr Heading Filler(const char* text = " ") { return Heading{0, {0, 0}, kAlignLeft, text}; }
+
+// The row's cells on one line; the last one (never a filler) ends it.
+void WriteHeadingRow(std::initializer_list<Heading> row) {
+    for (const Heading& cell : row) {
+        if (cell.stringId == 0) {
+            TextOnly(cell.filler);
+            continue;
+        }
+        WriteId(cell.stringId, cell.column, cell.alignment,
+                &cell == row.end() - 1 ? kLineEnd : kLineMore);
+    }
+}
+
 // A rule under each span, units per inch / divisor wide, at the current line.
 void RulesUnder(std::initializer_list<Column> spans, int divisor) {
     const ReportContext& report = Report();
@@ -195,37 +217,38 @@ void WriteByLesson(const ReportFonts& fonts) {
     RulesUnder({{0, 15}, {19, 69}}, 45);
     SkipHalf();
 
-    // Row 1: over the medians and the averages.
-    TextOnly("\t\t\t\t\t\t");
-    WriteId(kIdsClassStatusMedian, kMedianAccuracyColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsClassStatusMedian, kMedianSpeedColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportAverageNumber, kWrongColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportAverageNumber, kMissedColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportAverageNumber, kExtraColumn, kAlignCentre, kLineEnd);
-    // Row 2: a filler cell after each heading that spans a count and its percentage.
-    WriteId(kIdsClassStatusLessonNumber, kLessonColumn, kAlignLeft, kLineMore);
-    WriteId(kIdsClassStatusCompleted, kCompletedColumn, kAlignCentre, kLineMore);
-    TextOnly(" ");
-    WriteId(kIdsReportAttempted, kAttemptedColumn, kAlignCentre, kLineMore);
-    TextOnly(" ");
-    WriteId(kIdsReportPassed, kPassedColumn, kAlignCentre, kLineMore);
-    TextOnly(" ");
-    WriteId(kIdsReportAccuracy, kMedianAccuracyColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportSpeed, kMedianSpeedColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportWrong, kWrongColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportMissed, kMissedColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportExtra, kExtraColumn, kAlignCentre, kLineEnd);
-    // Row 3: the units.
-    TextOnly(" ");
-    for (const Column column : {kCompletedColumn, kAttemptedColumn, kPassedColumn}) {
-        WriteId(kIdsReportNumberSign, column, kAlignLeft, kLineMore);
-        WriteId(kIdsReportPercent, column, kAlignRight, kLineMore);
-    }
-    WriteId(kIdsReportPercent, kMedianAccuracyColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportWpmInBrackets, kMedianSpeedColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportKeys, kWrongColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportKeys, kMissedColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportKeys, kExtraColumn, kAlignCentre, kLineEnd);
+    // Row 1 over the medians and the averages; row 2 with a filler cell after each heading
+    // that spans a count and its percentage; row 3 the units.
+    WriteHeadingRow({Filler("\t\t\t\t\t\t"),
+                     {kIdsClassStatusMedian, kMedianAccuracyColumn},
+                     {kIdsClassStatusMedian, kMedianSpeedColumn},
+                     {kIdsReportAverageNumber, kWrongColumn},
+                     {kIdsReportAverageNumber, kMissedColumn},
+                     {kIdsReportAverageNumber, kExtraColumn}});
+    WriteHeadingRow({{kIdsClassStatusLessonNumber, kLessonColumn, kAlignLeft},
+                     {kIdsClassStatusCompleted, kCompletedColumn},
+                     Filler(),
+                     {kIdsReportAttempted, kAttemptedColumn},
+                     Filler(),
+                     {kIdsReportPassed, kPassedColumn},
+                     Filler(),
+                     {kIdsReportAccuracy, kMedianAccuracyColumn},
+                     {kIdsReportSpeed, kMedianSpeedColumn},
+                     {kIdsReportWrong, kWrongColumn},
+                     {kIdsReportMissed, kMissedColumn},
+                     {kIdsReportExtra, kExtraColumn}});
+    WriteHeadingRow({Filler(),
+                     {kIdsReportNumberSign, kCompletedColumn, kAlignLeft},
+                     {kIdsReportPercent, kCompletedColumn, kAlignRight},
+                     {kIdsReportNumberSign, kAttemptedColumn, kAlignLeft},
+                     {kIdsReportPercent, kAttemptedColumn, kAlignRight},
+                     {kIdsReportNumberSign, kPassedColumn, kAlignLeft},
+                     {kIdsReportPercent, kPassedColumn, kAlignRight},
+                     {kIdsReportPercent, kMedianAccuracyColumn},
+                     {kIdsReportWpmInBrackets, kMedianSpeedColumn},
+                     {kIdsReportKeys, kWrongColumn},
+                     {kIdsReportKeys, kMissedColumn},
+                     {kIdsReportKeys, kExtraColumn}});
     SkipQuarter();
     RulesUnder(
         {kLessonColumn, kCompletedColumn, kAttemptedColumn, kPassedColumn, kMedianAccuracyColumn,
@@ -321,48 +344,44 @@ void WriteByStudent(const ReportFonts& fonts) {
     WriteLevelsBlock(kIdsReportClassStatusByStudent, true, fonts);
 
     SelectReportFont(fonts.title);
-    TextOnly(" ");
-    WriteId(kIdsClassStatusLesson, kStudentLessonColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportHighestSkillCheckPassed, {20, 41}, kAlignCentre, kLineMore);
-    TextOnly("\t\t\t");
-    WriteId(best ? kIdsReportBestTypingTest : kIdsReportLatestTypingTest, {44, 61}, kAlignCentre,
-            kLineMore);
-    TextOnly("\t\t\t");
-    WriteId(kIdsReportTestAverage, {63, 70}, kAlignCentre, kLineEnd);
-    TextOnly("\t");
-    WriteId(BasedOnId(), {20, 41}, kAlignCentre, kLineEnd);
+    WriteHeadingRow({Filler(),
+                     {kIdsClassStatusLesson, kStudentLessonColumn},
+                     {kIdsReportHighestSkillCheckPassed, {20, 41}},
+                     Filler("\t\t\t"),
+                     {best ? kIdsReportBestTypingTest : kIdsReportLatestTypingTest, {44, 61}},
+                     Filler("\t\t\t"),
+                     {kIdsReportTestAverage, {63, 70}}});
+    WriteHeadingRow({Filler("\t"), {BasedOnId(), {20, 41}}});
     SkipQuarter();
     RulesUnder({{13, 17}, {20, 41}, {43, 61}, {63, 70}}, 45);
     SkipHalf();
 
     ReportWriteString(kIdsReportName, FullWidth(), kAlignLeft, kLineMore);
-    const struct {
-        int stringId;
-        Column column;
-    } kHeadings[] = {
-        {kIdsReportLast, kStudentLessonColumn},  {kIdsClassStatusChall, kChallengeColumn},
-        {kIdsClassStatusSkill, kSkillColumn},    {kIdsReportLen, kSkillLengthColumn},
-        {kIdsReportAcc, kSkillAccuracyColumn},   {kIdsReportSpeed, kSkillSpeedColumn},
-        {kIdsReportDate, kTestDateColumn},       {kIdsReportLen, kTestLengthColumn},
-        {kIdsReportAcc, kTestAccuracyColumn},    {kIdsReportSpeed, kTestSpeedColumn},
-        {kIdsReportAcc, kAverageAccuracyColumn}, {kIdsReportSpeed, kAverageSpeedColumn},
-    };
-    for (const auto& heading : kHeadings)
-        WriteId(heading.stringId, heading.column, kAlignCentre,
-                &heading == &kHeadings[std::size(kHeadings) - 1] ? kLineEnd : kLineMore);
-    TextOnly(" ");
-    WriteId(kIdsClassStatusCompleted, kStudentLessonColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsClassStatusLevel, kChallengeColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsClassStatusCheck, kSkillColumn, kAlignCentre, kLineMore);
-    TextOnly(" ");
-    WriteId(kIdsReportPercent, kSkillAccuracyColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportWpmInBrackets, kSkillSpeedColumn, kAlignCentre, kLineMore);
-    TextOnly(" ");
-    TextOnly(" ");
-    WriteId(kIdsReportPercent, kTestAccuracyColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportWpmInBrackets, kTestSpeedColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportPercent, kAverageAccuracyColumn, kAlignCentre, kLineMore);
-    WriteId(kIdsReportWpmInBrackets, kAverageSpeedColumn, kAlignCentre, kLineEnd);
+    WriteHeadingRow({{kIdsReportLast, kStudentLessonColumn},
+                     {kIdsClassStatusChall, kChallengeColumn},
+                     {kIdsClassStatusSkill, kSkillColumn},
+                     {kIdsReportLen, kSkillLengthColumn},
+                     {kIdsReportAcc, kSkillAccuracyColumn},
+                     {kIdsReportSpeed, kSkillSpeedColumn},
+                     {kIdsReportDate, kTestDateColumn},
+                     {kIdsReportLen, kTestLengthColumn},
+                     {kIdsReportAcc, kTestAccuracyColumn},
+                     {kIdsReportSpeed, kTestSpeedColumn},
+                     {kIdsReportAcc, kAverageAccuracyColumn},
+                     {kIdsReportSpeed, kAverageSpeedColumn}});
+    WriteHeadingRow({Filler(),
+                     {kIdsClassStatusCompleted, kStudentLessonColumn},
+                     {kIdsClassStatusLevel, kChallengeColumn},
+                     {kIdsClassStatusCheck, kSkillColumn},
+                     Filler(),
+                     {kIdsReportPercent, kSkillAccuracyColumn},
+                     {kIdsReportWpmInBrackets, kSkillSpeedColumn},
+                     Filler(),
+                     Filler(),
+                     {kIdsReportPercent, kTestAccuracyColumn},
+                     {kIdsReportWpmInBrackets, kTestSpeedColumn},
+                     {kIdsReportPercent, kAverageAccuracyColumn},
+                     {kIdsReportWpmInBrackets, kAverageSpeedColumn}});
     SkipHalf();
     SelectReportFont(fonts.body);
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "management/manage/manage_commands.h"
@@ -134,6 +135,19 @@ class ClassReportsWalkTest : public management::testing::RunningProgramTest {
         }
     }
     platform::PrintPreviewPane* Preview() { return PrintCycleOf(View())->Preview(); }
+    // Every file of the management folder with its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& folder : {Management(), Management() + "class100/"}) {
+            for (const platform::FoundFile& found : platform::FindFiles(folder, "*")) {
+                std::ifstream file(folder + found.name, std::ios::binary);
+                std::stringstream bytes;
+                bytes << file.rdbuf();
+                files[folder + found.name] = bytes.str();
+            }
+        }
+        return files;
+    }
 };
 
 TEST_F(ClassReportsWalkTest, AManagerViewsAndSavesTheClassStatusAndTheClassKeepsItsLevel) {
@@ -144,6 +158,7 @@ TEST_F(ClassReportsWalkTest, AManagerViewsAndSavesTheClassStatusAndTheClassKeeps
     ASSERT_NE(classLevel, 3);
     m_app->MainFrame()->show();
     Grab("roster");
+    const std::map<std::string, std::string> before = Files();
 
     {
         ModalScript script;
@@ -183,6 +198,8 @@ TEST_F(ClassReportsWalkTest, AManagerViewsAndSavesTheClassStatusAndTheClassKeeps
           " Class Status By Student\r\n", "Featherstonehaugh...\t", "M\xC3\xBCller,Jos\xC3\xA9\t",
           "O^1Neil,Pat\t", "Park,Kim\t6\t25 wpm 90%\t"})
         EXPECT_NE(saved.find(expected), std::string::npos) << expected << "\n" << saved;
+
+    EXPECT_EQ(Files(), before) << "printing and saving change no record or settings file";
 
     // Class Options show the class's own level and criteria, not the last student's.
     Click(kCmdClassOptions);
