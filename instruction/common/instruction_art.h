@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <functional>
@@ -32,6 +33,19 @@ inline constexpr QSize kTitleSize(240, 48);
 
 // Registers the shared faces. Safe to call more than once.
 void RegisterInstructionPictures();
+
+// The pieces the button faces of the instruction screens are drawn from, for every picture set
+// of instruction/ (each with its own palette).
+using FaceIcon = std::function<void(QPainter& painter, const QRectF& box)>;
+QFont ArtFont(int pixels, bool bold);
+// A light rounded face with a thin frame in the colour given and the icon on it.
+QImage ButtonFace(QSize size, const QColor& frame, const FaceIcon& icon);
+// An arrow pointing right (or left), filled in the colour.
+void DrawArrow(QPainter& p, const QRectF& box, const QColor& colour, bool right);
+// A letter in a coloured disc.
+void DrawBadge(QPainter& p, const QRectF& box, const QColor& colour, const QString& letter);
+// A four-pointed white star of the second form of a title.
+void DrawSparkle(QPainter& p, QPointF at, double r);
 
 // A module's title picture: a rounded band in the accent colour with the icon at its left and
 // the name; the second form glows brighter, with sparkles. Faces by name + "U" and + "D" (the
