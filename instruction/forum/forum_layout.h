@@ -107,7 +107,8 @@ using LengthTable = std::array<ScreenItem, kLengthRowCount>;
 // The rows of a length screen: the first text is the screen's own, chooseText the heading of
 // the paragraph lengths, the title of the faces given (the Riziza Duvov's by default).
 // Paragraph lengths stand in a column at the left, the five timings in a row at the right. A
-// heading of two lines (headingLines 2) starts higher, level with the timings' heading.
+// heading of two lines (headingLines 2) stands level with the timings' heading, higher on the
+// large display, with the items lower on the small one.
 constexpr LengthTable LengthRows(bool large, int firstText, int chooseText,
                                  const char* titleFaces = kForumTitleFaces,
                                  const char* titleSecondFaces = kForumTitleSecondFaces,
@@ -161,11 +162,17 @@ constexpr LengthTable LengthRows(bool large, int firstText, int chooseText,
                 MenuItem(512, 178, 552, 210, kIdcItemFirst + 8, 0)};
     }
     if (headingLines > 1) {
+        // On the small display the items move down to make room for the second line.
+        const int itemShift = large ? 0 : 12;
         ScreenItem& heading = rows[4];
         ScreenItem& timed = rows[5];
-        heading.top = timed.top = large ? 126 : 106;
-        heading.bottom = large ? 174 : 152;
+        heading.top = timed.top = large ? 126 : 116;
+        heading.bottom = large ? 174 : 162;
         timed.bottom = timed.top + (large ? 30 : 24);
+        for (std::size_t row = 11; row < rows.size(); ++row) {
+            rows[row].top += itemShift;
+            rows[row].bottom += itemShift;
+        }
     }
     return rows;
 }

@@ -116,9 +116,9 @@ constexpr ScreenItem kAdviceLarge[] = {
 constexpr ScreenItem kChainsSmall[] = {
     Panel(kSmallWidth, kSmallHeight), Title(false, 1), Title(true),
     Label(20, 62, 506, 110, kIdcText1, kIdsPracticeChainsIntro, 0, 1),
-    Label(20, 114, 506, 138, kIdcText2, kIdsTroublesomeChains, 0, 1),
+    Label(20, 112, 506, 134, kIdcText2, kIdsTroublesomeChains, 0, 1),
     HiddenLabel(kIdcText3, 0, 1), HiddenLabel(kIdcText4, 0, 1), HiddenLabel(kIdcText5, 0, 1),
-    PracticeButton(203, 326),
+    PracticeButton(386, 232),
     Button(16, kSmallButtonTop, kIdcPrint, kIdsPrintActivityTip, kPrintFaces, 1),
     Button(52, kSmallButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces, 1),
     Button(408, kSmallButtonTop, kIdcAgain, kIdsTrySkillAgainTip, kAgainFaces, 1),
@@ -147,7 +147,9 @@ constexpr QRect Box(int left, int top, int right, int bottom) {
 // and the page shows the note beside the buttons.
 const QRect kProgressChartSmall = Box(24, 68, 520, 348);
 const QRect kProgressChartLarge = Box(55, 129, 551, 439);
-const QRect kChainsChartSmall = Box(60, 142, 466, 322);
+// The chains chart draws its axes 306 x 221 pixels; on the small display the Practice button
+// stands beside it.
+const QRect kChainsChartSmall = Box(60, 136, 366, 357);
 const QRect kChainsChartLarge = Box(98, 170, 498, 410);
 
 shell::ScreenTable PageTableFor(int page) {

@@ -138,6 +138,14 @@ TEST_P(SkillLookTest, EveryScreenShowsItsElements) {
     ASSERT_EQ(Report()->Page(), kPageSkillChains);
     EXPECT_TRUE(IsShown(26219));
     grab("5167_chains");
+    // The chart has room for its axes (drawn to 305, 220) and leaves the texts and the
+    // Practice button free.
+    const QWidget* chains = Report()->ChainsChart();
+    ASSERT_NE(chains, nullptr);
+    EXPECT_GE(chains->width(), 306);
+    EXPECT_GE(chains->height(), 221);
+    for (int id : {26206, 26207, 26219})
+        EXPECT_FALSE(chains->geometry().intersects(Item(id)->geometry())) << id;
     Click(26219);
     ASSERT_TRUE(WaitForScreen(kScreenLessonLast));
     grab("5149_practice");
