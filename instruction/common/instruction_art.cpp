@@ -112,12 +112,8 @@ void DrawSparkle(QPainter& p, QPointF at, double r) {
     p.drawPath(star);
 }
 
-QImage TitlePicture(const char* name, QColor accent, const TitleIcon& icon, bool secondForm) {
-    QImage image = resources::NewPicture(kTitleSize);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF band = QRectF(image.rect()).adjusted(1, 3, -3, -3);
+TitleBand DrawTitleBand(QPainter& p, const QImage& picture, const QColor& accent, bool secondForm) {
+    const QRectF band = QRectF(picture.rect()).adjusted(1, 3, -3, -3);
     const QColor face = secondForm ? accent.lighter(118) : accent;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
@@ -134,6 +130,18 @@ QImage TitlePicture(const char* name, QColor accent, const TitleIcon& icon, bool
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(disc, r, r);
+    return {band, disc, r};
+}
+
+QImage TitlePicture(const char* name, QColor accent, const TitleIcon& icon, bool secondForm) {
+    QImage image = resources::NewPicture(kTitleSize);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const TitleBand title = DrawTitleBand(p, image, accent, secondForm);
+    const QRectF& band = title.band;
+    const QPointF& disc = title.disc;
+    const double r = title.radius;
     icon(p, QRectF(disc.x() - r, disc.y() - r, 2 * r, 2 * r));
     p.setPen(Qt::white);
     p.setFont(ArtFont(25, true));

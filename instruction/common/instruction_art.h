@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <functional>
 
@@ -44,6 +46,15 @@ QImage ButtonFace(QSize size, const QColor& frame, const FaceIcon& icon);
 void DrawArrow(QPainter& p, const QRectF& box, const QColor& colour, bool right);
 // A letter in a coloured disc.
 void DrawBadge(QPainter& p, const QRectF& box, const QColor& colour, const QString& letter);
+// The band of a module title on its picture (shadow, gradient in the accent, brighter in the
+// second form) with the white disc at its left for the icon; gives the band, the disc's centre
+// and radius.
+struct TitleBand {
+    QRectF band;
+    QPointF disc;
+    double radius;
+};
+TitleBand DrawTitleBand(QPainter& p, const QImage& picture, const QColor& accent, bool secondForm);
 // A four-pointed white star of the second form of a title.
 void DrawSparkle(QPainter& p, QPointF at, double r);
 

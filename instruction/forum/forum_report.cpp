@@ -329,6 +329,16 @@ void CReportPages::SwitchPage(int page) {
         ReadScreen();
 }
 
+bool CReportPages::StartResultPage(records::LatestResult records::CDravimoxDoc::*latest,
+                                   int level) {
+    records::CDravimoxDoc* record = Record();
+    const analysis::TypingTexts* texts = Texts();
+    if (!record || !texts) return false;
+    for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcNext, kIdcTips, kIdcAgain}) ShowItem(id);
+    m_result.Start(*this, *texts, record->*latest, level);
+    return true;
+}
+
 void CReportPages::StartPage() {
     BeginPacing();
     StartPageItems();
@@ -407,11 +417,7 @@ void CForumReport::DeletePageControls() {
 // Page starts --------------------------------------------------------------------------------
 
 void CForumReport::StartTestResult() {
-    records::CDravimoxDoc* record = Record();
-    const analysis::TypingTexts* texts = Texts();
-    if (!record || !texts) return;
-    for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcNext, kIdcTips, kIdcAgain}) ShowItem(id);
-    m_result.Start(*this, *texts, record->m_lastTypingTest, g_testLevel);
+    StartResultPage(&records::CDravimoxDoc::m_lastTypingTest, g_testLevel);
 }
 
 void CForumReport::StartTestChart() {

@@ -9,6 +9,7 @@
 
 #include "instruction/analysis/typing_analysis.h"
 #include "instruction/forum/forum_layout.h"
+#include "records/dravimox_doc.h"
 #include "records/result_rec.h"
 #include "reports/charts/marked_text_overlay.h"
 #include "reports/charts/results_chart.h"
@@ -132,6 +133,10 @@ class CReportPages : public shell::CTVCScreen {
     // Shows the current page's items, paced.
     virtual void StartPageItems() = 0;
 
+    // The result page's start: its buttons, the counts and the marked text of the record's
+    // result given (the latest typing test or skill check) at the level; false without a
+    // record or texts.
+    bool StartResultPage(records::LatestResult records::CDravimoxDoc::*latest, int level);
     // The open record and the run's texts, or null without a view.
     records::CDravimoxDoc* Record() const;
     analysis::TypingTexts* Texts() const;

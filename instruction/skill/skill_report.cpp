@@ -241,11 +241,7 @@ void CSkillReport::DeletePageControls() {
 // Page starts --------------------------------------------------------------------------------
 
 void CSkillReport::StartResult() {
-    records::CDravimoxDoc* record = Record();
-    const analysis::TypingTexts* texts = Texts();
-    if (!record || !texts) return;
-    for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcNext, kIdcTips, kIdcAgain}) ShowItem(id);
-    m_result.Start(*this, *texts, record->m_lastSkillCheck, g_skillLevel);
+    if (!StartResultPage(&records::CDravimoxDoc::m_lastSkillCheck, g_skillLevel)) return;
     const int trend = g_pendingTrendCode;
     if (trend < 1 || trend > 4) return;
     g_pendingTrendCode = 0;
