@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "instruction/forum/forum_get_ready.h"
+#include "instruction/forum/forum_menu.h"
 #include "instruction/forum/forum_selection.h"
 #include "instruction/skill/skill_layout.h"
 #include "instruction/state/activity_state.h"
@@ -55,14 +56,6 @@ OfferedLengths SkillLengthsOffered() {
     return lengths;
 }
 
-void BindSkillHelpButtons(shell::CTVCScreen& screen, const char* infoPage) {
-    screen.BindCommand(kIdcMoreInfo, [&screen, infoPage](const platform::Command&) {
-        screen.ShowHelpPage(infoPage);
-    });
-    screen.BindCommand(
-        kIdcTips, [&screen](const platform::Command&) { screen.ShowTopicPage(kSkillTipsPage); });
-}
-
 }  // namespace
 
 std::string SkillCaption(int stringId, int level) {
@@ -76,7 +69,7 @@ std::string SkillCaption(int stringId, int level) {
 
 CSkillSelection::CSkillSelection()
     : CPassageListScreen(records::PassageKind::kSkillCheck, shell::kDirChecks, kScreenSkillMenu) {
-    BindSkillHelpButtons(*this, kSkillListInfoPage);
+    forum::BindHelpButtons(*this, kSkillListInfoPage, kSkillTipsPage);
 }
 
 void CSkillSelection::OnCreate() {
@@ -100,7 +93,7 @@ void CSkillSelection::UsePassage(const records::PassageDoc&, std::string passage
 CSkillStep::CSkillStep()
     : CPassageLengthStep(SkillLengthsOffered(), g_skillLengthChoice, g_skillMinutes,
                          kIdsChosenSkillCheck, kIdsChosenSkillCheckSpoken, kScreenSkillGetReady) {
-    BindSkillHelpButtons(*this, kSkillInfoPage);
+    forum::BindHelpButtons(*this, kSkillInfoPage, kSkillTipsPage);
 }
 
 void CSkillStep::OnCreate() {
