@@ -14,15 +14,40 @@ namespace {
 
 using namespace art::colours;
 
-QFont Sans(int pixels, bool bold) {
+// A strip of film with a play mark, at the left of the movie button.
+void FilmIcon(QPainter& p, const QRectF& box) {
+    const QRectF film(box.left() + 6, box.top() + 4, 21, box.height() - 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawRoundedRect(film, 2, 2);
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 4; ++i) {
+        p.drawRect(QRectF(film.left() + 2 + i * 5, film.top() + 1.2, 2.4, 2));
+        p.drawRect(QRectF(film.left() + 2 + i * 5, film.bottom() - 3.2, 2.4, 2));
+    }
+    const QPointF c = film.center();
+    QPainterPath play;
+    play.moveTo(c + QPointF(-3, -3.5));
+    play.lineTo(c + QPointF(4, 0));
+    play.lineTo(c + QPointF(-3, 3.5));
+    play.closeSubpath();
+    p.setBrush(kAmber);
+    p.drawPath(play);
+}
+
+// The faces of the shared buttons, framed in the program's frame colour.
+QImage Face(QSize size, const FaceIcon& icon) { return ButtonFace(size, kFrame, icon); }
+
+}  // namespace
+
+QFont ArtFont(int pixels, bool bold) {
     QFont font("Liberation Sans");
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
-// A light rounded face with a thin frame, the shape every button of these screens shares.
-QImage Face(QSize size, const std::function<void(QPainter&, const QRectF&)>& icon) {
+QImage ButtonFace(QSize size, const QColor& frame, const FaceIcon& icon) {
     QImage image = resources::NewPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -33,15 +58,14 @@ QImage Face(QSize size, const std::function<void(QPainter&, const QRectF&)>& ico
     QLinearGradient shade(0, 0, 0, size.height());
     shade.setColorAt(0, Qt::white);
     shade.setColorAt(1, QColor(0xE2, 0xEA, 0xF3));
-    p.setPen(QPen(kFrame, 1));
+    p.setPen(QPen(frame, 1));
     p.setBrush(shade);
     p.drawRoundedRect(box, 6, 6);
     icon(p, box);
     return image;
 }
 
-// An arrow pointing right (or left), filled in the colour.
-void Arrow(QPainter& p, const QRectF& box, const QColor& colour, bool right) {
+void DrawArrow(QPainter& p, const QRectF& box, const QColor& colour, bool right) {
     const QPointF c = box.center();
     const double w = box.height() * 0.36;
     QPainterPath arrow;
@@ -65,40 +89,18 @@ void Arrow(QPainter& p, const QRectF& box, const QColor& colour, bool right) {
     p.restore();
 }
 
-// A letter in a coloured disc.
-void Badge(QPainter& p, const QRectF& box, const QColor& colour, const QString& letter) {
+void DrawBadge(QPainter& p, const QRectF& box, const QColor& colour, const QString& letter) {
     const QPointF c = box.center();
     const double r = box.height() * 0.34;
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(c, r, r);
     p.setPen(Qt::white);
-    p.setFont(Sans(int(r * 1.5), true));
+    p.setFont(ArtFont(static_cast<int>(r * 1.5), true));
     p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, letter);
 }
 
-// A strip of film with a play mark, at the left of the movie button.
-void FilmIcon(QPainter& p, const QRectF& box) {
-    const QRectF film(box.left() + 6, box.top() + 4, 21, box.height() - 8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawRoundedRect(film, 2, 2);
-    p.setBrush(Qt::white);
-    for (int i = 0; i < 4; ++i) {
-        p.drawRect(QRectF(film.left() + 2 + i * 5, film.top() + 1.2, 2.4, 2));
-        p.drawRect(QRectF(film.left() + 2 + i * 5, film.bottom() - 3.2, 2.4, 2));
-    }
-    const QPointF c = film.center();
-    QPainterPath play;
-    play.moveTo(c + QPointF(-3, -3.5));
-    play.lineTo(c + QPointF(4, 0));
-    play.lineTo(c + QPointF(-3, 3.5));
-    play.closeSubpath();
-    p.setBrush(kAmber);
-    p.drawPath(play);
-}
-
-void Sparkle(QPainter& p, QPointF at, double r) {
+void DrawSparkle(QPainter& p, QPointF at, double r) {
     QPainterPath star;
     star.moveTo(at + QPointF(0, -r));
     star.quadTo(at, at + QPointF(r, 0));
@@ -110,14 +112,8 @@ void Sparkle(QPainter& p, QPointF at, double r) {
     p.drawPath(star);
 }
 
-}  // namespace
-
-QImage TitlePicture(const char* name, QColor accent, const TitleIcon& icon, bool secondForm) {
-    QImage image = resources::NewPicture(kTitleSize);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF band = QRectF(image.rect()).adjusted(1, 3, -3, -3);
+TitleBand DrawTitleBand(QPainter& p, const QImage& picture, const QColor& accent, bool secondForm) {
+    const QRectF band = QRectF(picture.rect()).adjusted(1, 3, -3, -3);
     const QColor face = secondForm ? accent.lighter(118) : accent;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
@@ -134,16 +130,28 @@ QImage TitlePicture(const char* name, QColor accent, const TitleIcon& icon, bool
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(disc, r, r);
+    return {band, disc, r};
+}
+
+QImage TitlePicture(const char* name, QColor accent, const TitleIcon& icon, bool secondForm) {
+    QImage image = resources::NewPicture(kTitleSize);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const TitleBand title = DrawTitleBand(p, image, accent, secondForm);
+    const QRectF& band = title.band;
+    const QPointF& disc = title.disc;
+    const double r = title.radius;
     icon(p, QRectF(disc.x() - r, disc.y() - r, 2 * r, 2 * r));
     p.setPen(Qt::white);
-    p.setFont(Sans(25, true));
+    p.setFont(ArtFont(25, true));
     p.drawText(
         QRectF(disc.x() + r + 10, band.top(), band.right() - disc.x() - r - 14, band.height()),
         Qt::AlignVCenter | Qt::AlignLeft, QString::fromLatin1(name));
     if (secondForm) {
-        Sparkle(p, QPointF(band.right() - 22, band.top() + 11), 6);
-        Sparkle(p, QPointF(band.right() - 10, band.bottom() - 12), 4);
-        Sparkle(p, QPointF(disc.x() + r + 2, band.top() + 7), 4);
+        DrawSparkle(p, QPointF(band.right() - 22, band.top() + 11), 6);
+        DrawSparkle(p, QPointF(band.right() - 10, band.bottom() - 12), 4);
+        DrawSparkle(p, QPointF(disc.x() + r + 2, band.top() + 7), 4);
     }
     return image;
 }
@@ -163,19 +171,19 @@ void RegisterTitlePictures(const char* faces, const char* secondFaces, const cha
 void RegisterInstructionPictures() {
     resources::RegisterButtonFacesByName(kNextFaces, [] {
         return Face(kNavButtonSize,
-                    [](QPainter& p, const QRectF& box) { Arrow(p, box, kGreen, true); });
+                    [](QPainter& p, const QRectF& box) { DrawArrow(p, box, kGreen, true); });
     });
     resources::RegisterButtonFacesByName(kBackFaces, [] {
         return Face(kNavButtonSize,
-                    [](QPainter& p, const QRectF& box) { Arrow(p, box, kBlue, false); });
+                    [](QPainter& p, const QRectF& box) { DrawArrow(p, box, kBlue, false); });
     });
     resources::RegisterButtonFacesByName(kMoreInfoFaces, [] {
         return Face(kNavButtonSize,
-                    [](QPainter& p, const QRectF& box) { Badge(p, box, kViolet, "?"); });
+                    [](QPainter& p, const QRectF& box) { DrawBadge(p, box, kViolet, "?"); });
     });
     resources::RegisterButtonFacesByName(kTipsFaces, [] {
         return Face(kNavButtonSize,
-                    [](QPainter& p, const QRectF& box) { Badge(p, box, kBlue, "i"); });
+                    [](QPainter& p, const QRectF& box) { DrawBadge(p, box, kBlue, "i"); });
     });
     resources::RegisterButtonFacesByName(kMovieFaces,
                                          [] { return Face(kMovieButtonSize, FilmIcon); });
@@ -183,11 +191,11 @@ void RegisterInstructionPictures() {
                                          [] { return Face(kMovieButtonSizeLarge, FilmIcon); });
     resources::RegisterButtonFacesByName(kArrowLeftFaces, [] {
         return Face(kArrowSize,
-                    [](QPainter& p, const QRectF& box) { Arrow(p, box, kAmber, false); });
+                    [](QPainter& p, const QRectF& box) { DrawArrow(p, box, kAmber, false); });
     });
     resources::RegisterButtonFacesByName(kArrowRightFaces, [] {
         return Face(kArrowSize,
-                    [](QPainter& p, const QRectF& box) { Arrow(p, box, kAmber, true); });
+                    [](QPainter& p, const QRectF& box) { DrawArrow(p, box, kAmber, true); });
     });
 }
 

@@ -13,62 +13,11 @@ namespace instruction::forum {
 
 namespace {
 
-// The panel leaves the lower part of the activity area to the keyboard.
-constexpr int kSmallPanelHeight = 170;
-constexpr int kLargePanelHeight = 204;
-
 // Free Typing shows its last two lines from the start; the typing test reveals them.
-constexpr std::array<ScreenItem, 9> GetReadyRows(bool large, bool testing) {
-    const int onWith = testing ? kIdsOnWithTypingTest : kIdsOnWithFreeTyping;
-    const int prompt = testing ? 0 : kIdsStrikeSpaceToContinue;
-    const int lastHidden = testing ? 1 : 0;
-    const ScreenItem picture =
-        large
-            ? ScreenItem{24,
-                         68,
-                         144,
-                         164,
-                         0,
-                         shell::kKindPictButton,
-                         kGetReadyPicture,
-                         0,
-                         0,
-                         kIdcPicture,
-                         "",
-                         1,
-                         0,
-                         0,
-                         ""}
-            : ScreenItem{
-                  20, 64, 140, 160, 0, shell::kKindPictButton, kGetReadyPicture, 0, 0, kIdcPicture,
-                  "", 1,  0,   0,   ""};
-    if (!large) {
-        return {Panel(kSmallWidth, kSmallPanelHeight),
-                Title(false),
-                Title(true),
-                Label(262, 18, 516, 50, kIdcText1, kIdsGetReady, 0, 1),
-                picture,
-                Label(160, 64, 516, 88, kIdcText2, kIdsHandsOverHomeRow, 0, 1),
-                Label(160, 90, 516, 114, kIdcText3, kIdsCheckPosture, 0, 1),
-                Label(160, 116, 516, 140, kIdcText4, onWith, 0, lastHidden),
-                Label(160, 142, 516, 168, kIdcText5, prompt, 0, lastHidden)};
-    }
-    return {Panel(kLargeWidth, kLargePanelHeight),
-            Title(false),
-            Title(true),
-            Label(272, 18, 586, 54, kIdcText1, kIdsGetReady, 0, 1),
-            picture,
-            Label(170, 68, 586, 94, kIdcText2, kIdsHandsOverHomeRow, 0, 1),
-            Label(170, 98, 586, 124, kIdcText3, kIdsCheckPosture, 0, 1),
-            Label(170, 128, 586, 154, kIdcText4, onWith, 0, lastHidden),
-            Label(170, 158, 586, 200, kIdcText5, prompt, 0, lastHidden)};
-}
-
-constexpr auto kFreeSmall = GetReadyRows(false, false);
-constexpr auto kFreeLarge = GetReadyRows(true, false);
-constexpr auto kTestSmall = GetReadyRows(false, true);
-constexpr auto kTestLarge = GetReadyRows(true, true);
-
+constexpr auto kFreeSmall = GetReadyRows(false, kIdsOnWithFreeTyping, kIdsStrikeSpaceToContinue, 0);
+constexpr auto kFreeLarge = GetReadyRows(true, kIdsOnWithFreeTyping, kIdsStrikeSpaceToContinue, 0);
+constexpr auto kTestSmall = GetReadyRows(false, kIdsOnWithTypingTest, 0, 1);
+constexpr auto kTestLarge = GetReadyRows(true, kIdsOnWithTypingTest, 0, 1);
 }  // namespace
 
 std::string GetReadyPrompt(int level) {

@@ -54,11 +54,17 @@ bool FreeTypingUnavailable() { return records::CurrentSettings().m_values.seqFla
 
 }  // namespace
 
+void BindHelpButtons(shell::CTVCScreen& screen, const char* infoPage, const char* tipsPage) {
+    screen.BindCommand(kIdcMoreInfo, [&screen, infoPage](const platform::Command&) {
+        screen.ShowHelpPage(infoPage);
+    });
+    screen.BindCommand(kIdcTips, [&screen, tipsPage](const platform::Command&) {
+        screen.ShowTopicPage(tipsPage);
+    });
+}
+
 void BindForumHelpButtons(shell::CTVCScreen& screen) {
-    screen.BindCommand(
-        kIdcMoreInfo, [&screen](const platform::Command&) { screen.ShowHelpPage(kForumInfoPage); });
-    screen.BindCommand(
-        kIdcTips, [&screen](const platform::Command&) { screen.ShowTopicPage(kForumTipsPage); });
+    BindHelpButtons(screen, kForumInfoPage, kForumTipsPage);
 }
 
 CForumMenu::CForumMenu() {

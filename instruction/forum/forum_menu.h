@@ -13,7 +13,9 @@ namespace instruction::forum {
 inline constexpr const char* kForumInfoPage = "MTypingF.htm";
 inline constexpr const char* kForumTipsPage = "ITypingF.htm";
 
-// The more-information and tips buttons of a Riziza Duvov screen open its pages.
+// The more-information and tips buttons of a screen open the pages given.
+void BindHelpButtons(shell::CTVCScreen& screen, const char* infoPage, const char* tipsPage);
+// Those of a Riziza Duvov screen open its pages.
 void BindForumHelpButtons(shell::CTVCScreen& screen);
 
 // The paced start of the menu and the list: the title's second form, the first text, the

@@ -9,6 +9,7 @@
 #include "instruction/state/activity_state.h"
 #include "instruction/typing/run_texts.h"
 #include "instruction/typing/typing_run_screen.h"
+#include "platform/core/trace.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_text.h"
 #include "records/dravimox_doc.h"
@@ -106,16 +107,6 @@ const QRect kFreeBoxSmall = Box(20, 116, 506, 352);
 const QRect kFreeBoxLarge = Box(24, 132, 572, 450);
 // The typed-text box of the result page lies this far below, out of sight.
 constexpr int kOutOfSight = 2000;
-
-records::CDravimoxDoc* Record(const QWidget* screen) {
-    shell::CDravimoxView* view = HostView(screen);
-    return view ? view->GetDocument() : nullptr;
-}
-
-analysis::TypingTexts* Texts(const QWidget* screen) {
-    shell::CDravimoxView* view = HostView(screen);
-    return view ? view->TypingTextsRecord().get() : nullptr;
-}
 
 // A text without the comparison's mark codes.
 std::string WithoutMarks(const std::string& marked) {
@@ -273,7 +264,93 @@ void ResultPageControls::Scroll(int action) {
     overlay->repaint();
 }
 
-CForumReport::CForumReport(int page) : m_page(page) { BindReportCommands(); }
+// The pages of a report ----------------------------------------------------------------------
+
+CReportPages::CReportPages(int page, int firstPage, int lastPage, int resultPage)
+    : m_page(page), m_firstPage(firstPage), m_lastPage(lastPage), m_resultPage(resultPage) {
+    BindCommand(kCmdVerticalScroll, [this](const platform::Command& command) {
+        if (m_page == m_resultPage) m_result.Scroll(command.high);
+    });
+}
+
+CReportPages::~CReportPages() = default;
+
+records::CDravimoxDoc* CReportPages::Record() const {
+    shell::CDravimoxView* view = HostView(this);
+    return view ? view->GetDocument() : nullptr;
+}
+
+analysis::TypingTexts* CReportPages::Texts() const {
+    shell::CDravimoxView* view = HostView(this);
+    return view ? view->TypingTextsRecord().get() : nullptr;
+}
+
+void CReportPages::InstallChart(platform::Window* chart, const QRect& place) {
+    chart->setParent(GetContainerPanel() ? static_cast<QWidget*>(GetContainerPanel())
+                                         : static_cast<QWidget*>(this));
+    chart->setObjectName(QStringLiteral("Display"));
+    chart->SetControlId(kIdcDisplay);
+    chart->setGeometry(place);
+}
+
+void CReportPages::CreatePageControls(int) {}
+
+void CReportPages::CreateControls(int page) {
+    if (page == m_resultPage && Texts()) m_result.Create(GetContainerPanel(), *Texts());
+    CreatePageControls(page);
+}
+
+void CReportPages::OnCreate() {
+    SetActivityCaption(PageCaption(m_page));
+    BuildScreenItems(PageTable(m_page), nullptr);
+    CreateControls(m_page);
+    shell::FlushInput();
+}
+
+void CReportPages::StartScreenWithId(int) { StartPage(); }
+
+bool CReportPages::GoToScreen(int screenId) {
+    if (screenId < m_firstPage || screenId > m_lastPage)
+        return shell::CTVCScreen::GoToScreen(screenId);
+    SwitchPage(screenId);
+    return true;
+}
+
+void CReportPages::SwitchPage(int page) {
+    m_page = page;
+    platform::TraceLine("page", std::to_string(page));
+    SetActivityCaption(PageCaption(page));
+    SwitchScreenLayout(PageTable(page));
+    CreateControls(page);
+    shell::FlushInput();
+    StartPage();
+    if (QWidget* view = parentWidget()) view->setFocus(Qt::OtherFocusReason);
+    if (shell::IsSpeechAvailable() && shell::GetSpeechMode() == shell::kSpeechModeAutomatic)
+        ReadScreen();
+}
+
+bool CReportPages::StartResultPage(records::LatestResult records::CDravimoxDoc::*latest,
+                                   int level) {
+    records::CDravimoxDoc* record = Record();
+    const analysis::TypingTexts* texts = Texts();
+    if (!record || !texts) return false;
+    for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcNext, kIdcTips, kIdcAgain}) ShowItem(id);
+    m_result.Start(*this, *texts, record->*latest, level);
+    return true;
+}
+
+void CReportPages::StartPage() {
+    BeginPacing();
+    StartPageItems();
+    EndPacing();
+}
+
+// The typing tests' report -------------------------------------------------------------------
+
+CForumReport::CForumReport(int page)
+    : CReportPages(page, kPageTestResult, kPageFreeTypingResult, kPageTestResult) {
+    BindReportCommands();
+}
 
 CForumReport::~CForumReport() = default;
 
@@ -288,9 +365,6 @@ void CForumReport::BindReportCommands() {
     BindCommand(kIdcPrint, [this](const platform::Command&) { OnPrint(); });
     BindCommand(kIdcAgain, [this](const platform::Command&) { OnAgain(); });
     BindCommand(kIdcTips, [this](const platform::Command&) { ShowTopicPage(kForumTipsPage); });
-    BindCommand(kCmdVerticalScroll, [this](const platform::Command& command) {
-        if (m_page == kPageTestResult) m_result.Scroll(command.high);
-    });
 }
 
 shell::ScreenTable CForumReport::PageTable(int page) const {
@@ -300,55 +374,23 @@ shell::ScreenTable CForumReport::PageTable(int page) const {
     return large ? shell::ScreenTable(kResultLarge) : shell::ScreenTable(kResultSmall);
 }
 
-int CForumReport::PageCaption(int page) const {
-    return page == kPageFreeTypingResult ? kIdsCaptionFreeTypingReport : kIdsCaptionTestReport;
+std::string CForumReport::PageCaption(int page) const {
+    return shell::LoadPlainString(page == kPageFreeTypingResult ? kIdsCaptionFreeTypingReport
+                                                                : kIdsCaptionTestReport);
 }
 
-void CForumReport::OnCreate() {
-    SetActivityCaption(shell::LoadPlainString(PageCaption(m_page)));
-    BuildScreenItems(PageTable(m_page), nullptr);
-    if (m_page == kPageTestResult && Texts(this))
-        m_result.Create(GetContainerPanel(), *Texts(this));
-    if (m_page == kPageFreeTypingResult) CreateFreeTypingBox();
-    shell::FlushInput();
-}
-
-void CForumReport::StartScreenWithId(int) { StartPage(); }
-
-bool CForumReport::GoToScreen(int screenId) {
-    if (screenId < kPageTestResult || screenId > kPageFreeTypingResult)
-        return shell::CTVCScreen::GoToScreen(screenId);
-    SwitchPage(screenId);
-    return true;
-}
-
-void CForumReport::SwitchPage(int page) {
-    m_page = page;
-    SetActivityCaption(shell::LoadPlainString(PageCaption(page)));
-    SwitchScreenLayout(PageTable(page));
-    if (page == kPageTestResult && Texts(this)) m_result.Create(GetContainerPanel(), *Texts(this));
-    if (page == kPageFreeTypingResult) CreateFreeTypingBox();
-    shell::FlushInput();
-    StartPage();
-    if (QWidget* view = parentWidget()) view->setFocus(Qt::OtherFocusReason);
-    if (shell::IsSpeechAvailable() && shell::GetSpeechMode() == shell::kSpeechModeAutomatic)
-        ReadScreen();
-}
-
-void CForumReport::StartPage() {
-    BeginPacing();
+void CForumReport::StartPageItems() {
     if (m_page == kPageTestResult) StartTestResult();
     if (m_page == kPageTestChart) StartTestChart();
     if (m_page == kPageFreeTypingResult) StartFreeTypingResult();
-    EndPacing();
 }
 
 // Page controls ------------------------------------------------------------------------------
 
-void CForumReport::CreateFreeTypingBox() {
+void CForumReport::CreatePageControls(int page) {
     QWidget* panel = GetContainerPanel();
-    const analysis::TypingTexts* texts = Texts(this);
-    if (!panel || !texts) return;
+    const analysis::TypingTexts* texts = Texts();
+    if (page != kPageFreeTypingResult || !panel || !texts) return;
     m_textBox = new shell::CTypingEdit(panel);
     platform::SetControlId(m_textBox, kIdcReportText);
     m_textBox->setReadOnly(true);
@@ -375,15 +417,11 @@ void CForumReport::DeletePageControls() {
 // Page starts --------------------------------------------------------------------------------
 
 void CForumReport::StartTestResult() {
-    records::CDravimoxDoc* record = Record(this);
-    const analysis::TypingTexts* texts = Texts(this);
-    if (!record || !texts) return;
-    for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcNext, kIdcTips, kIdcAgain}) ShowItem(id);
-    m_result.Start(*this, *texts, record->m_lastTypingTest, g_testLevel);
+    StartResultPage(&records::CDravimoxDoc::m_lastTypingTest, g_testLevel);
 }
 
 void CForumReport::StartTestChart() {
-    records::CDravimoxDoc* record = Record(this);
+    records::CDravimoxDoc* record = Record();
     for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcExit, kIdcTips, kIdcBack}) ShowItem(id);
     ShowItem(kIdcAgain);
     const records::LatestResult empty;
@@ -402,19 +440,12 @@ void CForumReport::StartTestChart() {
     PaceStep(60);
     HideItem(kIdcTitleSecondForm);
     ShowItem(kIdcTitle);
-    if (!m_chart) {
-        m_chart = new reports::CTestResultsChart;
-        m_chart->setParent(GetContainerPanel() ? static_cast<QWidget*>(GetContainerPanel()) : this);
-        m_chart->setObjectName(QStringLiteral("Display"));
-        m_chart->SetControlId(kIdcDisplay);
-        m_chart->setGeometry(shell::IsLargeScreen() ? kChartLargePlace : kChartSmallPlace);
-        m_chart->SetRecord(record);
-    }
+    MakeChart(m_chart, shell::IsLargeScreen() ? kChartLargePlace : kChartSmallPlace);
     m_chart->show();
 }
 
 void CForumReport::StartFreeTypingResult() {
-    records::CDravimoxDoc* record = Record(this);
+    records::CDravimoxDoc* record = Record();
     for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcExit, kIdcTips, kIdcAgain, kIdcText1})
         ShowItem(id);
     const records::LatestResult empty;
@@ -431,8 +462,6 @@ void CForumReport::StartFreeTypingResult() {
     HideItem(kIdcTitleSecondForm);
     ShowItem(kIdcTitle);
 }
-
-// Scrolling of the marked text ---------------------------------------------------------------
 
 // Commands and keys --------------------------------------------------------------------------
 
@@ -468,8 +497,7 @@ void CForumReport::OnAgain() {
         GoToScreen(kScreenForumGetReady);
         return;
     }
-    if (analysis::TypingTexts* texts = Texts(this))
-        texts->passage = RestoreLineEnds(texts->passage);
+    if (analysis::TypingTexts* texts = Texts()) texts->passage = RestoreLineEnds(texts->passage);
     GoToScreen(kScreenForumGetReady2);
 }
 

@@ -9,6 +9,7 @@
 
 #include "instruction/analysis/typing_analysis.h"
 #include "instruction/forum/forum_layout.h"
+#include "records/dravimox_doc.h"
 #include "records/result_rec.h"
 #include "reports/charts/marked_text_overlay.h"
 #include "reports/charts/results_chart.h"
@@ -107,44 +108,91 @@ class ResultPageControls {
     QPointer<reports::CMarkedTextOverlay> overlay;
 };
 
-class CForumReport : public shell::CTVCScreen {
+// What the reports of typing tests and skill checks share: one screen whose pages (firstPage
+// to lastPage) switch in place, the result page's controls made with the result page, the
+// page's caption and table from the report, and the charts made once per page.
+class CReportPages : public shell::CTVCScreen {
   public:
-    explicit CForumReport(int page);
-    ~CForumReport() override;
+    ~CReportPages() override;
 
-    int OnScreenKey(int keyCode, int repeat, int flags) override;
     void StartScreenWithId(int screenId) override;
     // The report's own pages switch in place; any other screen is the view's.
     bool GoToScreen(int screenId) override;
 
     int Page() const { return m_page; }
     reports::CMarkedTextOverlay* Overlay() const { return m_result.overlay; }
+
+  protected:
+    CReportPages(int page, int firstPage, int lastPage, int resultPage);
+
+    void OnCreate() override;
+    virtual shell::ScreenTable PageTable(int page) const = 0;
+    virtual std::string PageCaption(int page) const = 0;
+    // Makes the page's own controls beyond the result page's (none by default).
+    virtual void CreatePageControls(int page);
+    // Shows the current page's items, paced.
+    virtual void StartPageItems() = 0;
+
+    // The result page's start: its buttons, the counts and the marked text of the record's
+    // result given (the latest typing test or skill check) at the level; false without a
+    // record or texts.
+    bool StartResultPage(records::LatestResult records::CDravimoxDoc::*latest, int level);
+    // The open record and the run's texts, or null without a view.
+    records::CDravimoxDoc* Record() const;
+    analysis::TypingTexts* Texts() const;
+    // The page's chart, made in the panel as the display element with the record, when it is
+    // not there yet.
+    template <typename Chart>
+    void MakeChart(QPointer<Chart>& chart, const QRect& place) {
+        if (chart) return;
+        chart = new Chart;
+        InstallChart(chart, place);
+        chart->SetRecord(Record());
+    }
+
+    int m_page;
+    ResultPageControls m_result;
+
+  private:
+    void SwitchPage(int page);
+    void StartPage();
+    void CreateControls(int page);
+    void InstallChart(platform::Window* chart, const QRect& place);
+
+    int m_firstPage;
+    int m_lastPage;
+    int m_resultPage;
+};
+
+class CForumReport : public CReportPages {
+  public:
+    explicit CForumReport(int page);
+    ~CForumReport() override;
+
+    int OnScreenKey(int keyCode, int repeat, int flags) override;
+
     reports::CTestResultsChart* Chart() const { return m_chart; }
     shell::CDisplayEdit* PassageDisplay() const { return m_result.passage; }
     shell::CTypingEdit* TextBox() const { return m_result.textBox ? m_result.textBox : m_textBox; }
     QScrollBar* ScrollBar() const;
 
   protected:
-    void OnCreate() override;
+    shell::ScreenTable PageTable(int page) const override;
+    std::string PageCaption(int page) const override;
+    void CreatePageControls(int page) override;
+    void StartPageItems() override;
 
   private:
     void BindReportCommands();
-    shell::ScreenTable PageTable(int page) const;
-    int PageCaption(int page) const;
-    void SwitchPage(int page);
-    void StartPage();
     void StartTestResult();
     void StartTestChart();
     void StartFreeTypingResult();
-    void CreateFreeTypingBox();
     void DeletePageControls();
     void OnNextOrExit();
     void OnBack();
     void OnPrint();
     void OnAgain();
 
-    int m_page;
-    ResultPageControls m_result;
     QPointer<shell::CTypingEdit> m_textBox;  // the Free Typing page's typed text
     QPointer<reports::CTestResultsChart> m_chart;
 };

@@ -13,7 +13,6 @@
 #include "shell/app/dravimox_view.h"
 #include "shell/elements/talk_label.h"
 #include "shell/elements/talk_panel.h"
-#include "shell/typing/text_box_support.h"
 #include "shell/typing/time_bar.h"
 #include "shell/typing/typing_edit.h"
 #include "shell/utility/helpers.h"
@@ -104,17 +103,7 @@ void CForum2::OnCreate() {
     ShowItem(kIdcText2);
     HideItem(kIdcFinishPrompt);
     HideItem(kIdcText3);
-    const std::string passage = Texts().passage;
-    const int lineFeeds = CountLineFeeds(passage);
-    int first = -1;
-    if (g_testLengthChoice < kLengthEntireText) {
-        first = g_testLengthChoice + 1;
-    } else if (g_testLengthChoice == kLengthEntireText) {
-        first = lineFeeds;
-    }
-    const int second = IsTimed() ? lineFeeds : 0;
-    CreateRunControls(shell::IsLargeScreen() ? kTestPlacesLarge : kTestPlacesSmall, passage, first,
-                      second);
+    CreatePassageRunControls(shell::IsLargeScreen() ? kTestPlacesLarge : kTestPlacesSmall);
     shell::FlushInput();
 }
 
@@ -122,17 +111,8 @@ int CForum2::LengthChoice() const { return g_testLengthChoice; }
 int CForum2::Minutes() const { return g_forumMinutes; }
 int CForum2::EscapeScreenId() const { return kScreenForumMenu; }
 
-void CForum2::OnFinishKey() {
-    if (!IsTimed()) return;
-    // A timed test ends early only once nine tenths of the passage are typed.
-    const long long typed = shell::BoxLength(*TypingBox());
-    const long long passage = static_cast<long long>(Texts().passage.size());
-    if (typed * 10 < passage * 9) {
-        RefusalBeep();
-        return;
-    }
-    StopByFinishKey(kIdsTestStoppedByEnd);
-}
+// A timed test ends early only once nine tenths of the passage are typed.
+void CForum2::OnFinishKey() { StopTimedRunWhenNearlyTyped(kIdsTestStoppedByEnd); }
 
 void CForum2::OnSecondParagraphLimit() {
     if (TimeBar()) TimeBar()->SetLabel(shell::LoadPlainString(kIdsStrikeEndOrHomeIfFinished));

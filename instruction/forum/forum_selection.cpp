@@ -27,34 +27,12 @@ namespace instruction::forum {
 
 namespace {
 
-// clang-format off
-constexpr ScreenItem kListSmall[] = {
-    Panel(kSmallWidth, kSmallHeight),
-    Title(false),
-    Title(true),
-    Label(20, 66, 506, 92, kIdcText1, kIdsChooseTypingTest, 0, 1),
-    Label(20, 100, 506, 124, kIdcText2, kIdsTypingTestLabel, 0, 1),
-    {20, 128, 506, 352, 0, shell::kKindListBox, 0, 0, 0, kIdcList, "", 1, 0, 0, ""},
-    Label(20, 160, 506, 190, kIdcText3, kIdsNoTypingTests, 0, 1),
-    Button(16, kSmallButtonTop, kIdcMoreInfo, kIdsMoreInfoTip, kMoreInfoFaces),
-    Button(52, kSmallButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces),
-    Button(444, kSmallButtonTop, kIdcBack, kIdsBackTip, kBackFaces),
-    Button(480, kSmallButtonTop, kIdcNext, kIdsNextTip, kNextFaces),
-};
-constexpr ScreenItem kListLarge[] = {
-    Panel(kLargeWidth, kLargeHeight),
-    Title(false),
-    Title(true),
-    Label(24, 74, 572, 104, kIdcText1, kIdsChooseTypingTest, 0, 1),
-    Label(24, 112, 572, 140, kIdcText2, kIdsTypingTestLabel, 0, 1),
-    {24, 144, 572, 450, 0, shell::kKindListBox, 0, 0, 0, kIdcList, "", 1, 0, 0, ""},
-    Label(24, 180, 572, 214, kIdcText3, kIdsNoTypingTests, 0, 1),
-    Button(16, kLargeButtonTop, kIdcMoreInfo, kIdsMoreInfoTip, kMoreInfoFaces),
-    Button(52, kLargeButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces),
-    Button(514, kLargeButtonTop, kIdcBack, kIdsBackTip, kBackFaces),
-    Button(550, kLargeButtonTop, kIdcNext, kIdsNextTip, kNextFaces),
-};
-// clang-format on
+constexpr auto kListSmall =
+    PassageListRows(false, kIdsChooseTypingTest, kIdsTypingTestLabel, kIdsNoTypingTests,
+                    kForumTitleFaces, kForumTitleSecondFaces);
+constexpr auto kListLarge =
+    PassageListRows(true, kIdsChooseTypingTest, kIdsTypingTestLabel, kIdsNoTypingTests,
+                    kForumTitleFaces, kForumTitleSecondFaces);
 
 constexpr const char* kGeneralClass = "GENERAL";
 
@@ -71,27 +49,30 @@ bool IsGeneralClass() {
 
 QFont ScreenListFont() { return shell::SettingsFont(records::FontRole::kStandardScreen); }
 
-CForumSelection2::CForumSelection2(int nextScreen)
-    : m_nextScreen(nextScreen),
-      m_passage(std::make_unique<records::CTestDoc>()),
-      m_index(std::make_unique<records::CTestIndex>()) {
-    BindForumHelpButtons(*this);
-    BindCommand(kIdcBack, [this](const platform::Command&) { GoToScreen(kScreenForumMenu); });
+CPassageListScreen::CPassageListScreen(records::PassageKind kind, int passageFolder, int menuScreen)
+    : m_passageFolder(passageFolder),
+      m_menuScreen(menuScreen),
+      m_passage(records::MakePassageDoc(kind)),
+      m_index(std::make_unique<records::PassageIndex>(kind)) {
+    BindCommand(kIdcBack, [this](const platform::Command&) { GoToScreen(m_menuScreen); });
     BindCommand(kIdcNext, [this](const platform::Command&) { Choose(); });
     BindCommand(shell::kCmdListDoubleClick, [this](const platform::Command&) { Choose(); });
 }
 
-CForumSelection2::~CForumSelection2() = default;
+CPassageListScreen::~CPassageListScreen() = default;
 
-CForumSelection::CForumSelection() : CForumSelection2(kScreenForumStep) {}
-
-QListWidget* CForumSelection2::List() const {
+QListWidget* CPassageListScreen::List() const {
     return dynamic_cast<QListWidget*>(Single(kSingleListBox));
 }
 
-void CForumSelection2::OnCreate() {
-    SetActivityCaption(shell::LoadPlainString(kIdsCaptionChooseTypingTest));
-    BuildScreenItems(shell::LayoutFor(kListSmall, kListLarge, shell::IsLargeScreen()), nullptr);
+std::string* CPassageListScreen::RunPassage() const {
+    shell::CDravimoxView* view = HostView(this);
+    if (!view || !view->TypingTextsRecord()) return nullptr;
+    return &view->TypingTextsRecord()->passage;
+}
+
+void CPassageListScreen::CreateList(shell::ScreenTable table) {
+    BuildScreenItems(table, nullptr);
     // The run's records: made when the view has none, and reset for a new activity.
     if (shell::CDravimoxView* view = HostView(this)) {
         if (!view->TypingTextsRecord())
@@ -106,7 +87,7 @@ void CForumSelection2::OnCreate() {
         list->setFont(ScreenListFont());
         connect(list, &QListWidget::itemSelectionChanged, this, [this] { UpdateNext(); });
     }
-    if (FillTestList()) {
+    if (FillList()) {
         const bool empty = !List() || List()->count() == 0;
         if (empty) {
             HideItem(kIdcNext);
@@ -120,42 +101,44 @@ void CForumSelection2::OnCreate() {
     shell::FlushInput();
 }
 
-bool CForumSelection2::FillTestList() {
+bool CPassageListScreen::Lists(int) const { return true; }
+
+bool CPassageListScreen::FillList() {
     QListWidget* list = List();
     if (!list) return false;
     platform::ListClear(list);
     const int folderKind = IsGeneralClass() ? shell::kDirManagementData : shell::kDirCurrentClass;
-    const std::string path =
-        shell::GetDirectoryPath(folderKind) +
-        std::string(records::InfoOf(records::PassageKind::kTypingTest).indexFileName);
+    const std::string path = shell::GetDirectoryPath(folderKind) +
+                             std::string(records::InfoOf(m_index->Kind()).indexFileName);
     const int result = m_index->Load(path);
     if (result != 0) {
         shell::ReportFileError(path, result);
-        GoToScreen(kScreenForumMenu);
+        GoToScreen(m_menuScreen);
         return false;
     }
     for (int entry = 0; entry < m_index->GetCount(); ++entry) {
         std::string title, note;
         int level = 0, state = 0;
-        if (m_index->GetEntry(entry, title, note, level, state) != 0 || state <= 0) continue;
+        if (m_index->GetEntry(entry, title, note, level, state) != 0) continue;
+        if (state <= 0 || !Lists(level)) continue;
         const int row = platform::ListAdd(list, title);
         platform::ListSetData(list, row, entry);
     }
     return true;
 }
 
-void CForumSelection2::UpdateNext() {
+void CPassageListScreen::UpdateNext() {
     EnableItem(kIdcNext, List() && platform::ListCurrent(List()) >= 0);
 }
 
-void CForumSelection2::StartScreenWithId(int) {
+void CPassageListScreen::StartScreenWithId(int) {
     BeginPacing();
     RevealForumHeading(*this);
     if (List() && List()->count() > 0) ShowItem(kIdcList);
     EndPacing();
 }
 
-void CForumSelection2::Choose() {
+void CPassageListScreen::Choose() {
     QListWidget* list = List();
     const int row = list ? platform::ListCurrent(list) : -1;
     if (row < 0) return;
@@ -163,7 +146,7 @@ void CForumSelection2::Choose() {
     records::ManagementSettings().SetPassageTitle(platform::ListText(list, row));
     m_passage->Clear();
     std::string path;
-    if (!m_index->GetPassagePath(entry, shell::GetDirectoryPath(shell::kDirTests), path)) return;
+    if (!m_index->GetPassagePath(entry, shell::GetDirectoryPath(m_passageFolder), path)) return;
     const int result = m_passage->Load(path);
     if (result != 0) {
         shell::ReportFileError(path, result);
@@ -171,20 +154,16 @@ void CForumSelection2::Choose() {
     }
     std::string content = m_passage->m_content;
     if (records::CurrentSettings().m_values.spaces[0] == 0) content = SingleSpaced(content);
-    shell::CDravimoxView* view = HostView(this);
-    if (view && view->TypingTextsRecord())
-        view->TypingTextsRecord()->passage = records::PassageBufferText(content);
-    g_testLevel = m_passage->GetLevel();
-    GoToScreen(m_nextScreen);
+    UsePassage(*m_passage, records::PassageBufferText(content));
 }
 
-int CForumSelection2::OnScreenKey(int keyCode, int, int) {
+int CPassageListScreen::OnScreenKey(int keyCode, int, int) {
     QListWidget* list = List();
     switch (keyCode) {
         case platform::kKeyBackspace:
         case platform::kKeyEscape:
         case platform::kKeyLeft:
-            GoToScreen(kScreenForumMenu);
+            GoToScreen(m_menuScreen);
             return 0;
         case platform::kKeyEnter:
         case platform::kKeyRight:
@@ -208,6 +187,28 @@ int CForumSelection2::OnScreenKey(int keyCode, int, int) {
             return 0;
         }
     }
+}
+
+// The typing tests -------------------------------------------------------------------------
+
+CForumSelection2::CForumSelection2(int nextScreen)
+    : CPassageListScreen(records::PassageKind::kTypingTest, shell::kDirTests, kScreenForumMenu),
+      m_nextScreen(nextScreen) {
+    BindForumHelpButtons(*this);
+}
+
+CForumSelection::CForumSelection() : CForumSelection2(kScreenForumStep) {}
+
+void CForumSelection2::OnCreate() {
+    SetActivityCaption(shell::LoadPlainString(kIdsCaptionChooseTypingTest));
+    CreateList(shell::IsLargeScreen() ? shell::ScreenTable(kListLarge)
+                                      : shell::ScreenTable(kListSmall));
+}
+
+void CForumSelection2::UsePassage(const records::PassageDoc& chosen, std::string passage) {
+    if (std::string* buffer = RunPassage()) *buffer = std::move(passage);
+    g_testLevel = chosen.GetLevel();
+    GoToScreen(m_nextScreen);
 }
 
 }  // namespace instruction::forum

@@ -4,51 +4,36 @@
 
 #include <memory>
 
+#include "instruction/forum/forum_selection.h"
+#include "instruction/forum/forum_step.h"
 #include "instruction/typing/length_step_screen.h"
-#include "records/passage_doc.h"
-#include "records/passage_index.h"
 #include "shell/screens/tvc_screen.h"
-
-class QListWidget;
 
 namespace instruction::skill {
 
 // The caption text of a skill-check screen: the string with "^0" the level's short label.
 std::string SkillCaption(int stringId, int level);
 
-class CSkillSelection : public shell::CTVCScreen {
+// The passages of the chosen level; the chosen one is single-spaced and upper-cased as the
+// settings ask.
+class CSkillSelection : public forum::CPassageListScreen {
   public:
     CSkillSelection();
-    ~CSkillSelection() override;
-    int OnScreenKey(int keyCode, int repeat, int flags) override;
-    void StartScreenWithId(int screenId) override;
-
-    QListWidget* List() const;
-    // Loads the selected entry's passage into the run's texts (single-spaced and upper-cased
-    // as the settings ask) and moves on; a passage that cannot be read is reported and the
-    // list stays.
-    void Choose();
 
   protected:
     void OnCreate() override;
-
-  private:
-    // False after reporting an index that cannot be read.
-    bool FillSkillCheckList();
-    void UpdateNext();
-
-    std::unique_ptr<records::CSkillCheckDoc> m_passage;
-    std::unique_ptr<records::CSkillIndex> m_index;
+    bool Lists(int level) const override;
+    void UsePassage(const records::PassageDoc& chosen, std::string passage) override;
 };
 
-class CSkillStep : public CLengthStepScreen {
+class CSkillStep : public forum::CPassageLengthStep {
   public:
     CSkillStep();
-    void StartScreenWithId(int screenId) override;
 
   protected:
     void OnCreate() override;
-    void OnNext() override;
+    // ^0 is the level's short label.
+    std::string ChosenText(int stringId, const std::string& title) const override;
     int EscapeScreenId() const override;
     int BackScreenId() const override;
 };

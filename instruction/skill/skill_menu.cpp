@@ -1,5 +1,6 @@
 #include "instruction/skill/skill_menu.h"
 
+#include "instruction/forum/forum_menu.h"
 #include "instruction/skill/skill_layout.h"
 #include "instruction/state/activity_state.h"
 #include "instruction/typing/length_step_screen.h"
@@ -111,8 +112,7 @@ int StartingSkillLevel(const SkillMenuOffer& offer, int remembered) {
 }
 
 CSkillMenu::CSkillMenu() {
-    BindCommand(kIdcMoreInfo, [this](const platform::Command&) { ShowHelpPage(kSkillInfoPage); });
-    BindCommand(kIdcTips, [this](const platform::Command&) { ShowTopicPage(kSkillTipsPage); });
+    forum::BindHelpButtons(*this, kSkillInfoPage, kSkillTipsPage);
     BindCommand(kIdcBack, [this](const platform::Command&) { GoToScreen(kScreenMainMenu); });
     BindCommand(kIdcNext, [this](const platform::Command&) { OnNext(); });
     BindCommandRange(kIdcItemFirst, kIdcItemFirst + kChallengeLevel,

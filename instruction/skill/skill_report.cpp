@@ -79,7 +79,7 @@ constexpr ScreenItem kProgressSmall[] = {
 constexpr ScreenItem kProgressLarge[] = {
     Panel(kLargeWidth, kLargeHeight), Title(false, 1), Title(true),
     Label(272, 6, 586, 124, kIdcText1, 0, 0, 1),
-    Label(24, 412, 572, 440, kIdcText2, kIdsChartPassesShaded, 0, 1),
+    HiddenLabel(kIdcText2, kIdsChartPassesShaded, 1),
     HiddenLabel(kIdcText3, 0, 1),
     Button(16, kLargeButtonTop, kIdcPrint, kIdsPrintActivityTip, kPrintFaces, 1),
     Button(52, kLargeButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces, 1),
@@ -116,9 +116,9 @@ constexpr ScreenItem kAdviceLarge[] = {
 constexpr ScreenItem kChainsSmall[] = {
     Panel(kSmallWidth, kSmallHeight), Title(false, 1), Title(true),
     Label(20, 62, 506, 110, kIdcText1, kIdsPracticeChainsIntro, 0, 1),
-    Label(20, 114, 506, 138, kIdcText2, kIdsTroublesomeChains, 0, 1),
+    Label(20, 112, 506, 134, kIdcText2, kIdsTroublesomeChains, 0, 1),
     HiddenLabel(kIdcText3, 0, 1), HiddenLabel(kIdcText4, 0, 1), HiddenLabel(kIdcText5, 0, 1),
-    PracticeButton(203, 326),
+    PracticeButton(386, 232),
     Button(16, kSmallButtonTop, kIdcPrint, kIdsPrintActivityTip, kPrintFaces, 1),
     Button(52, kSmallButtonTop, kIdcTips, kIdsTipsTip, kTipsFaces, 1),
     Button(408, kSmallButtonTop, kIdcAgain, kIdsTrySkillAgainTip, kAgainFaces, 1),
@@ -142,22 +142,17 @@ constexpr ScreenItem kChainsLarge[] = {
 constexpr QRect Box(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
-const QRect kProgressChartSmall = Box(24, 68, 520, 358);
-const QRect kProgressChartLarge = Box(55, 129, 551, 404);
-const QRect kChainsChartSmall = Box(60, 142, 466, 322);
+// The progress chart draws its note below its table; the large display has room for it there,
+// so the page's copy of the note is only spoken. The small display's chart ends at the table,
+// and the page shows the note beside the buttons.
+const QRect kProgressChartSmall = Box(24, 68, 520, 348);
+const QRect kProgressChartLarge = Box(55, 129, 551, 439);
+// The chains chart draws its axes 306 x 221 pixels; on the small display the Practice button
+// stands beside it.
+const QRect kChainsChartSmall = Box(60, 136, 366, 357);
 const QRect kChainsChartLarge = Box(98, 170, 498, 410);
 
-records::CDravimoxDoc* Record(const QWidget* screen) {
-    shell::CDravimoxView* view = HostView(screen);
-    return view ? view->GetDocument() : nullptr;
-}
-
-analysis::TypingTexts* Texts(const QWidget* screen) {
-    shell::CDravimoxView* view = HostView(screen);
-    return view ? view->TypingTextsRecord().get() : nullptr;
-}
-
-shell::ScreenTable PageTable(int page) {
+shell::ScreenTable PageTableFor(int page) {
     const bool large = shell::IsLargeScreen();
     switch (page) {
         case kPageSkillProgress:
@@ -183,7 +178,10 @@ bool IsLetterLevel(int level) { return level > 0 && level < shell::FirstNumberLe
 
 }  // namespace
 
-CSkillReport::CSkillReport(int page) : m_page(page) { BindReportCommands(); }
+CSkillReport::CSkillReport(int page)
+    : CReportPages(page, kPageSkillResult, kPageSkillChains, kPageSkillResult) {
+    BindReportCommands();
+}
 
 CSkillReport::~CSkillReport() = default;
 
@@ -195,51 +193,27 @@ void CSkillReport::BindReportCommands() {
     BindCommand(kIdcAgain, [this](const platform::Command&) { OnAgain(); });
     BindCommand(kIdcTips, [this](const platform::Command&) { ShowTopicPage(kSkillTipsPage); });
     BindCommand(kIdcPractice, [this](const platform::Command&) { Practise(); });
-    BindCommand(kCmdVerticalScroll, [this](const platform::Command& command) {
-        if (m_page == kPageSkillResult) m_result.Scroll(command.high);
-    });
 }
 
 void CSkillReport::OnCreate() {
     if (m_page == kPageSkillResult) {
         // The message of a new result is shown once: a return to this page does not take it.
-        records::CDravimoxDoc* record = Record(this);
+        records::CDravimoxDoc* record = Record();
         if (record) {
             record->ComputeSkillCheckTrend(g_skillLevel);
             g_pendingTrendCode = record->Trend().trendCode;
         }
     }
-    SetActivityCaption(SkillCaption(kIdsCaptionSkillReport, g_skillLevel));
-    BuildScreenItems(PageTable(m_page), nullptr);
-    if (m_page == kPageSkillResult && Texts(this))
-        m_result.Create(GetContainerPanel(), *Texts(this));
-    shell::FlushInput();
+    CReportPages::OnCreate();
 }
 
-void CSkillReport::StartScreenWithId(int) { StartPage(); }
+shell::ScreenTable CSkillReport::PageTable(int page) const { return PageTableFor(page); }
 
-bool CSkillReport::GoToScreen(int screenId) {
-    if (screenId < kPageSkillResult || screenId > kPageSkillChains)
-        return shell::CTVCScreen::GoToScreen(screenId);
-    SwitchPage(screenId);
-    return true;
+std::string CSkillReport::PageCaption(int) const {
+    return SkillCaption(kIdsCaptionSkillReport, g_skillLevel);
 }
 
-void CSkillReport::SwitchPage(int page) {
-    m_page = page;
-    platform::TraceLine("page", std::to_string(page));
-    SetActivityCaption(SkillCaption(kIdsCaptionSkillReport, g_skillLevel));
-    SwitchScreenLayout(PageTable(page));
-    if (page == kPageSkillResult && Texts(this)) m_result.Create(GetContainerPanel(), *Texts(this));
-    shell::FlushInput();
-    StartPage();
-    if (QWidget* view = parentWidget()) view->setFocus(Qt::OtherFocusReason);
-    if (shell::IsSpeechAvailable() && shell::GetSpeechMode() == shell::kSpeechModeAutomatic)
-        ReadScreen();
-}
-
-void CSkillReport::StartPage() {
-    BeginPacing();
+void CSkillReport::StartPageItems() {
     switch (m_page) {
         case kPageSkillResult:
             StartResult();
@@ -256,7 +230,6 @@ void CSkillReport::StartPage() {
         default:
             break;
     }
-    EndPacing();
 }
 
 void CSkillReport::DeletePageControls() {
@@ -268,11 +241,7 @@ void CSkillReport::DeletePageControls() {
 // Page starts --------------------------------------------------------------------------------
 
 void CSkillReport::StartResult() {
-    records::CDravimoxDoc* record = Record(this);
-    const analysis::TypingTexts* texts = Texts(this);
-    if (!record || !texts) return;
-    for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcNext, kIdcTips, kIdcAgain}) ShowItem(id);
-    m_result.Start(*this, *texts, record->m_lastSkillCheck, g_skillLevel);
+    if (!StartResultPage(&records::CDravimoxDoc::m_lastSkillCheck, g_skillLevel)) return;
     const int trend = g_pendingTrendCode;
     if (trend < 1 || trend > 4) return;
     g_pendingTrendCode = 0;
@@ -281,7 +250,7 @@ void CSkillReport::StartResult() {
 }
 
 void CSkillReport::StartProgress() {
-    records::CDravimoxDoc* record = Record(this);
+    records::CDravimoxDoc* record = Record();
     for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcNext, kIdcTips, kIdcBack, kIdcAgain})
         ShowItem(id);
     const records::LatestResult empty;
@@ -311,20 +280,14 @@ void CSkillReport::StartProgress() {
     HideItem(kIdcTitleSecondForm);
     ShowItem(kIdcTitle);
     if (!m_progress) {
-        m_progress = new reports::CSkillResultsChart;
-        m_progress->setParent(GetContainerPanel() ? static_cast<QWidget*>(GetContainerPanel())
-                                                  : static_cast<QWidget*>(this));
-        m_progress->setObjectName(QStringLiteral("Display"));
-        m_progress->SetControlId(kIdcDisplay);
-        m_progress->setGeometry(large ? kProgressChartLarge : kProgressChartSmall);
-        m_progress->SetRecord(record);
+        MakeChart(m_progress, large ? kProgressChartLarge : kProgressChartSmall);
         m_progress->SetLevel(g_skillLevel);
     }
     m_progress->show();
 }
 
 void CSkillReport::StartAdvice() {
-    records::CDravimoxDoc* record = Record(this);
+    records::CDravimoxDoc* record = Record();
     std::string headline;
     std::string advice;
     std::string note;
@@ -364,7 +327,7 @@ void CSkillReport::StartAdvice() {
 }
 
 void CSkillReport::StartChains() {
-    records::CDravimoxDoc* record = Record(this);
+    records::CDravimoxDoc* record = Record();
     for (int id : {kIdcTitleSecondForm, kIdcPrint, kIdcExit, kIdcTips, kIdcBack, kIdcPractice,
                    kIdcText1, kIdcAgain})
         ShowItem(id);
@@ -375,15 +338,7 @@ void CSkillReport::StartChains() {
     // The page shows and practises the first three chains; the record keeps only those.
     if (record && record->m_lastSkillCheck.troubleChains.size() > 2 * kShownChains)
         record->m_lastSkillCheck.troubleChains.resize(2 * kShownChains);
-    if (!m_chains) {
-        m_chains = new reports::CTroubleChainsChart;
-        m_chains->setParent(GetContainerPanel() ? static_cast<QWidget*>(GetContainerPanel())
-                                                : static_cast<QWidget*>(this));
-        m_chains->setObjectName(QStringLiteral("Display"));
-        m_chains->SetControlId(kIdcDisplay);
-        m_chains->setGeometry(shell::IsLargeScreen() ? kChainsChartLarge : kChainsChartSmall);
-        m_chains->SetRecord(record);
-    }
+    MakeChart(m_chains, shell::IsLargeScreen() ? kChainsChartLarge : kChainsChartSmall);
     m_chains->show();
     for (int i = 0; i < kShownChains; ++i) HideItem(kIdcText3 + i);
     if (!record) return;
@@ -402,7 +357,7 @@ void CSkillReport::StartChains() {
 // Commands and keys --------------------------------------------------------------------------
 
 bool CSkillReport::ChainsFollow() const {
-    const records::CDravimoxDoc* record = Record(this);
+    const records::CDravimoxDoc* record = Record();
     return record && !record->m_lastSkillCheck.troubleChains.empty() && IsLetterLevel(g_skillLevel);
 }
 
@@ -457,13 +412,12 @@ void CSkillReport::OnPrint() {
 
 void CSkillReport::OnAgain() {
     DeletePageControls();
-    if (analysis::TypingTexts* texts = Texts(this))
-        texts->passage = RestoreLineEnds(texts->passage);
+    if (analysis::TypingTexts* texts = Texts()) texts->passage = RestoreLineEnds(texts->passage);
     GoToScreen(kScreenSkillGetReady);
 }
 
 void CSkillReport::Practise() {
-    records::CDravimoxDoc* record = Record(this);
+    records::CDravimoxDoc* record = Record();
     g_troubleDrill.clear();
     if (!record) return;
     const std::string drill =

@@ -9,7 +9,6 @@
 #include "instruction/forum/forum_report.h"
 #include "reports/charts/results_chart.h"
 #include "reports/charts/trouble_chains_chart.h"
-#include "shell/screens/tvc_screen.h"
 
 namespace instruction::skill {
 
@@ -22,18 +21,13 @@ inline constexpr int kPageSkillChains = 5167;
 // report is made on its first page and cleared once the message has been shown.
 extern int g_pendingTrendCode;
 
-class CSkillReport : public shell::CTVCScreen {
+class CSkillReport : public forum::CReportPages {
   public:
     explicit CSkillReport(int page);
     ~CSkillReport() override;
 
     int OnScreenKey(int keyCode, int repeat, int flags) override;
-    void StartScreenWithId(int screenId) override;
-    // The report's own pages switch in place; any other screen is the view's.
-    bool GoToScreen(int screenId) override;
 
-    int Page() const { return m_page; }
-    reports::CMarkedTextOverlay* Overlay() const { return m_result.overlay; }
     reports::CSkillResultsChart* ProgressChart() const { return m_progress; }
     reports::CTroubleChainsChart* ChainsChart() const { return m_chains; }
     // The extra practice of the chains page (26219).
@@ -41,11 +35,12 @@ class CSkillReport : public shell::CTVCScreen {
 
   protected:
     void OnCreate() override;
+    shell::ScreenTable PageTable(int page) const override;
+    std::string PageCaption(int page) const override;
+    void StartPageItems() override;
 
   private:
     void BindReportCommands();
-    void SwitchPage(int page);
-    void StartPage();
     void StartResult();
     void StartProgress();
     void StartAdvice();
@@ -58,8 +53,6 @@ class CSkillReport : public shell::CTVCScreen {
     void OnPrint();
     void OnAgain();
 
-    int m_page;
-    forum::ResultPageControls m_result;
     QPointer<reports::CSkillResultsChart> m_progress;
     QPointer<reports::CTroubleChainsChart> m_chains;
 };

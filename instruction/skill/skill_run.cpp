@@ -11,7 +11,6 @@
 #include "resources/ids/screens.h"
 #include "resources/ids/strings.h"
 #include "shell/app/dravimox_view.h"
-#include "shell/typing/text_box_support.h"
 #include "shell/typing/time_bar.h"
 #include "shell/typing/typing_edit.h"
 #include "shell/utility/helpers.h"
@@ -66,16 +65,7 @@ void CSkillCheck1::OnCreate() {
         nullptr);
     ShowItem(kIdcText2);
     HideItem(kIdcText3);
-    const std::string passage = Texts().passage;
-    const int lineFeeds = CountLineFeeds(passage);
-    int first = -1;
-    if (g_skillLengthChoice < kLengthEntireText) {
-        first = g_skillLengthChoice + 1;
-    } else if (g_skillLengthChoice == kLengthEntireText) {
-        first = lineFeeds;
-    }
-    const int second = IsTimed() ? lineFeeds : 0;
-    CreateRunControls(shell::IsLargeScreen() ? kPlacesLarge : kPlacesSmall, passage, first, second);
+    CreatePassageRunControls(shell::IsLargeScreen() ? kPlacesLarge : kPlacesSmall);
     if (TypingBox()) TypingBox()->m_upperCase = SkillCheckInCapitals(g_skillLevel) ? 1 : 0;
     shell::FlushInput();
 }
@@ -84,17 +74,8 @@ int CSkillCheck1::LengthChoice() const { return g_skillLengthChoice; }
 int CSkillCheck1::Minutes() const { return g_skillMinutes; }
 int CSkillCheck1::EscapeScreenId() const { return kScreenSkillMenu; }
 
-void CSkillCheck1::OnFinishKey() {
-    if (!IsTimed()) return;
-    // A timed check ends early only once nine tenths of the passage are typed.
-    const long long typed = shell::BoxLength(*TypingBox());
-    const long long passage = static_cast<long long>(Texts().passage.size());
-    if (typed * 10 < passage * 9) {
-        RefusalBeep();
-        return;
-    }
-    StopByFinishKey(kIdsSkillStoppedByEnd);
-}
+// A timed check ends early only once nine tenths of the passage are typed.
+void CSkillCheck1::OnFinishKey() { StopTimedRunWhenNearlyTyped(kIdsSkillStoppedByEnd); }
 
 void CSkillCheck1::OnSecondParagraphLimit() {
     if (TimeBar()) TimeBar()->SetLabel(shell::LoadPlainString(kIdsStrikeEndOrHomeIfFinished));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "instruction/common/instruction_art.h"
 #include "resources/pictures/pictures.h"
 
 namespace instruction {
@@ -22,68 +23,8 @@ const QColor kRed(0xC8, 0x45, 0x3A);
 const QColor kForumAccent(0x1F, 0x8A, 0x8A);
 const QColor kSkin(0xF1, 0xC2, 0x9A);
 
-using Icon = std::function<void(QPainter&, const QRectF&)>;
-
-QFont Sans(int pixels, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// A light rounded face with a thin frame and the icon on it.
-QImage Face(QSize size, const Icon& icon) {
-    QImage image = resources::NewPicture(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(image.rect()).adjusted(0.5, 0.5, -1.5, -1.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xB8, 0xC6, 0xD5));
-    p.drawRoundedRect(box.translated(1, 1), 6, 6);
-    QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, Qt::white);
-    shade.setColorAt(1, QColor(0xE2, 0xEA, 0xF3));
-    p.setPen(QPen(kFrame, 1));
-    p.setBrush(shade);
-    p.drawRoundedRect(box, 6, 6);
-    icon(p, box);
-    return image;
-}
-
-void Arrow(QPainter& p, const QRectF& box, const QColor& colour, bool right) {
-    const QPointF c = box.center();
-    const double w = box.height() * 0.36;
-    QPainterPath arrow;
-    arrow.moveTo(c + QPointF(w * 1.1, 0));
-    arrow.lineTo(c + QPointF(0, -w));
-    arrow.lineTo(c + QPointF(0, -w * 0.42));
-    arrow.lineTo(c + QPointF(-w * 1.05, -w * 0.42));
-    arrow.lineTo(c + QPointF(-w * 1.05, w * 0.42));
-    arrow.lineTo(c + QPointF(0, w * 0.42));
-    arrow.lineTo(c + QPointF(0, w));
-    arrow.closeSubpath();
-    p.save();
-    if (!right) {
-        p.translate(c);
-        p.scale(-1, 1);
-        p.translate(-c);
-    }
-    p.setPen(QPen(colour.darker(125), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(colour);
-    p.drawPath(arrow);
-    p.restore();
-}
-
-void Badge(QPainter& p, const QRectF& box, const QColor& colour, const QString& letter) {
-    const QPointF c = box.center();
-    const double r = box.height() * 0.34;
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawEllipse(c, r, r);
-    p.setPen(Qt::white);
-    p.setFont(Sans(static_cast<int>(r * 1.5), true));
-    p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, letter);
-}
+// A face of these screens' buttons, framed in their own frame colour.
+QImage Face(QSize size, const FaceIcon& icon) { return ButtonFace(size, kFrame, icon); }
 
 // A small printer: the paper above, the body, a green light.
 void Printer(QPainter& p, const QRectF& box) {
@@ -124,7 +65,7 @@ void ExitDoor(QPainter& p, const QRectF& box) {
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(0xF4, 0xE3, 0xC8));
     p.drawRect(QRectF(c.x() - 8, c.y() - 7, 9, 14));
-    Arrow(p, QRectF(c.x() - 1, c.y() - 7, 11, 14), kRed, true);
+    DrawArrow(p, QRectF(c.x() - 1, c.y() - 7, 11, 14), kRed, true);
 }
 
 // An eye: typed text shows; with a stroke across it, typed text is hidden.
@@ -162,50 +103,26 @@ void Stopwatch(QPainter& p, const QRectF& box) {
     p.drawLine(c, c + QPointF(0, r * 0.7));
 }
 
-void Sparkle(QPainter& p, QPointF at, double r) {
-    QPainterPath star;
-    star.moveTo(at + QPointF(0, -r));
-    star.quadTo(at, at + QPointF(r, 0));
-    star.quadTo(at, at + QPointF(0, r));
-    star.quadTo(at, at + QPointF(-r, 0));
-    star.quadTo(at, at + QPointF(0, -r));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 230));
-    p.drawPath(star);
-}
-
 // A module title: a rounded band with a stopwatch disc and the module name.
 QImage ModuleTitle(bool secondForm, const QString& name) {
     QImage image = resources::NewPicture(kTitleSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF band = QRectF(image.rect()).adjusted(1, 3, -3, -3);
-    const QColor face = secondForm ? kForumAccent.lighter(118) : kForumAccent;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawRoundedRect(band.translated(2, 2), band.height() / 2, band.height() / 2);
-    QLinearGradient shade(0, band.top(), 0, band.bottom());
-    shade.setColorAt(0, face.lighter(112));
-    shade.setColorAt(1, face);
-    p.setPen(QPen(kForumAccent.darker(125), 1));
-    p.setBrush(shade);
-    p.drawRoundedRect(band, band.height() / 2, band.height() / 2);
-    const double r = band.height() / 2 - 4;
-    const QPointF disc(band.left() + band.height() / 2, band.center().y());
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(disc, r, r);
+    const TitleBand title = DrawTitleBand(p, image, kForumAccent, secondForm);
+    const QRectF& band = title.band;
+    const QPointF& disc = title.disc;
+    const double r = title.radius;
     Stopwatch(p, QRectF(disc.x() - r, disc.y() - r, 2 * r, 2 * r));
     p.setPen(Qt::white);
-    p.setFont(Sans(24, true));
+    p.setFont(ArtFont(24, true));
     p.drawText(
         QRectF(disc.x() + r + 8, band.top(), band.right() - disc.x() - r - 12, band.height()),
         Qt::AlignVCenter | Qt::AlignLeft, name);
     if (secondForm) {
-        Sparkle(p, QPointF(band.right() - 16, band.top() + 10), 5);
-        Sparkle(p, QPointF(band.right() - 8, band.bottom() - 10), 3.5);
-        Sparkle(p, QPointF(disc.x() + r + 2, band.top() + 7), 4);
+        DrawSparkle(p, QPointF(band.right() - 16, band.top() + 10), 5);
+        DrawSparkle(p, QPointF(band.right() - 8, band.bottom() - 10), 3.5);
+        DrawSparkle(p, QPointF(disc.x() + r + 2, band.top() + 7), 4);
     }
     return image;
 }
@@ -259,13 +176,13 @@ QImage GetReadyPicture() {
     return image;
 }
 
-void RegisterSharedFaces(const char* name, Icon icon) {
+void RegisterSharedFaces(const char* name, FaceIcon icon) {
     const std::string base(name);
     if (resources::HasPictureByName(base + "U")) return;
     resources::RegisterButtonFacesByName(base, [icon] { return Face(kNavButtonSize, icon); });
 }
 
-void RegisterFaces(const char* name, Icon icon) {
+void RegisterFaces(const char* name, FaceIcon icon) {
     resources::RegisterButtonFacesByName(name, [icon] { return Face(kNavButtonSize, icon); });
 }
 
@@ -273,12 +190,13 @@ void RegisterFaces(const char* name, Icon icon) {
 
 void RegisterTypingPictures() {
     RegisterSharedFaces(kNextFaces,
-                        [](QPainter& p, const QRectF& b) { Arrow(p, b, kGreen, true); });
+                        [](QPainter& p, const QRectF& b) { DrawArrow(p, b, kGreen, true); });
     RegisterSharedFaces(kBackFaces,
-                        [](QPainter& p, const QRectF& b) { Arrow(p, b, kBlue, false); });
+                        [](QPainter& p, const QRectF& b) { DrawArrow(p, b, kBlue, false); });
     RegisterSharedFaces(kMoreInfoFaces,
-                        [](QPainter& p, const QRectF& b) { Badge(p, b, kViolet, "?"); });
-    RegisterSharedFaces(kTipsFaces, [](QPainter& p, const QRectF& b) { Badge(p, b, kBlue, "i"); });
+                        [](QPainter& p, const QRectF& b) { DrawBadge(p, b, kViolet, "?"); });
+    RegisterSharedFaces(kTipsFaces,
+                        [](QPainter& p, const QRectF& b) { DrawBadge(p, b, kBlue, "i"); });
     RegisterFaces(kPrintFaces, Printer);
     RegisterFaces(kAgainFaces, Again);
     RegisterFaces(kExitFaces, ExitDoor);

@@ -7,13 +7,12 @@
 
 #include <QSize>
 
+#include "instruction/common/instruction_art.h"
+
 namespace instruction {
 
-// Button faces by name (name + "U" and name + "D").
-inline constexpr const char* kNextFaces = "IDB_MOVEON";
-inline constexpr const char* kBackFaces = "IDB_GOBACK";
-inline constexpr const char* kMoreInfoFaces = "IDB_MOREINFO";
-inline constexpr const char* kTipsFaces = "IDB_TIPS";
+// Button faces by name (name + "U" and name + "D"); the navigation faces and sizes are
+// the shared ones of instruction_art.h.
 inline constexpr const char* kPrintFaces = "IDB_PRINTRESULT";
 inline constexpr const char* kAgainFaces = "IDB_TRYAGAIN";
 inline constexpr const char* kExitFaces = "IDB_EXITMODULE";
@@ -27,8 +26,6 @@ inline constexpr const char* kSkillTitleSecondFaces = "IDB_SKILLTITLE2";
 inline constexpr int kGetReadyPicture = 669;
 
 // Their sizes, which the layout tables give their rows.
-inline constexpr QSize kNavButtonSize(29, 23);
-inline constexpr QSize kTitleSize(240, 48);
 inline constexpr QSize kGetReadySize(120, 96);
 
 // Registers the pictures. The navigation faces are shared with the other instruction screens:

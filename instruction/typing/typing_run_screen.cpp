@@ -23,6 +23,7 @@
 #include "shell/elements/talk_panel.h"
 #include "shell/typing/display_edit.h"
 #include "shell/typing/run_clock.h"
+#include "shell/typing/text_box_support.h"
 #include "shell/typing/time_bar.h"
 #include "shell/typing/typing_edit.h"
 #include "shell/utility/feedback_sound.h"
@@ -229,6 +230,30 @@ void CTypingRunScreen::OnTimeUp() {
     shell::FlushInput();
     shell::ShowMessage(kIdsTimeIsUp, shell::kMessageOk);
     Finish();
+}
+
+void CTypingRunScreen::CreatePassageRunControls(const ControlPlaces& places) {
+    const std::string passage = Texts().passage;
+    const int lineFeeds = CountLineFeeds(passage);
+    int first = -1;
+    if (LengthChoice() < kLengthEntireText) {
+        first = LengthChoice() + 1;
+    } else if (LengthChoice() == kLengthEntireText) {
+        first = lineFeeds;
+    }
+    const int second = IsTimed() ? lineFeeds : 0;
+    CreateRunControls(places, passage, first, second);
+}
+
+void CTypingRunScreen::StopTimedRunWhenNearlyTyped(int messageId) {
+    if (!IsTimed()) return;
+    const long long typed = m_box ? shell::BoxLength(*m_box) : 0;
+    const long long passage = static_cast<long long>(Texts().passage.size());
+    if (typed * 10 < passage * 9) {
+        RefusalBeep();
+        return;
+    }
+    StopByFinishKey(messageId);
 }
 
 void CTypingRunScreen::StopByFinishKey(int messageId) {

@@ -79,6 +79,14 @@ class CTypingRunScreen : public shell::CTVCScreen {
     // until the start routine.
     void CreateRunControls(const ControlPlaces& places, const std::string& passage,
                            int firstParagraphLimit, int secondParagraphLimit);
+    // The same for a run on the view's passage, its paragraph limits from the length choice:
+    // the first after the paragraphs chosen (the whole passage's for the entire passage, none
+    // when timed), the second at the passage's end when timed.
+    void CreatePassageRunControls(const ControlPlaces& places);
+    // The End key of a run on a passage: a timed run stops (with the message) once nine
+    // tenths of the passage are typed, before that the key is refused; an untimed run ignores
+    // it.
+    void StopTimedRunWhenNearlyTyped(int messageId);
     // Stop: the stop time and the stopped state.
     void StopRun();
     // An accepted End key: the time bar stops, the run stops, the message, then Finish.
