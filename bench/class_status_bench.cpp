@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "bench/report_pdf.h"
 #include "management/manage/manage_commands.h"
 #include "management/startup/management_setup.h"
 #include "platform/core/filesystem.h"
@@ -49,23 +50,8 @@ void BM_ClassStatusOf500IntoAPdf(benchmark::State& state) {
     QTemporaryDir folder;
     int pages = 0;
     for (auto _ : state) {
-        std::unique_ptr<QPrinter> printer = platform::MakeReportPrinter();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(folder.filePath("class.pdf"));
-        platform::SetPrinterLandscape(*printer, true);
-        reports::PainterDevice counting(*printer, nullptr);
-        reports::ReportPageSetup(0, 0, 1, counting);
-        reports::PrintClassStatus();
-        pages = reports::Report().pageCounter;
-        QPainter painter(printer.get());
-        reports::PainterDevice device(*printer, &painter);
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1) printer->newPage();
-            reports::ReportPageSetup(0, page, 1, device);
-            reports::PrintClassStatus();
-        }
-        reports::EndReport();
-        painter.end();
+        pages = bench::PrintJobIntoPdf(folder.filePath("class.pdf"),
+                                       [] { reports::PrintClassStatus(); });
     }
     state.counters["pages"] = pages;
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "bench/report_pdf.h"
 #include "platform/print/report_printer.h"
 #include "reports/engine/painter_device.h"
 #include "reports/engine/report_engine.h"
@@ -126,23 +127,8 @@ void BM_ThirtyPagesIntoAPdf(benchmark::State& state) {
     const reports::testing::TestJobShape shape = ShapeOfPages(sizing, kPages);
     int pages = 0;
     for (auto _ : state) {
-        std::unique_ptr<QPrinter> printer = platform::MakeReportPrinter();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(folder.filePath("report.pdf"));
-        platform::SetPrinterLandscape(*printer, true);
-        reports::PainterDevice counting(*printer, nullptr);
-        reports::ReportPageSetup(0, 0, 1, counting);
-        reports::testing::RunTestReportJob(shape);
-        pages = reports::Report().pageCounter;
-        QPainter painter(printer.get());
-        reports::PainterDevice device(*printer, &painter);
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1) printer->newPage();
-            reports::ReportPageSetup(0, page, 1, device);
-            reports::testing::RunTestReportJob(shape);
-        }
-        reports::EndReport();
-        painter.end();
+        pages = bench::PrintJobIntoPdf(folder.filePath("report.pdf"),
+                                       [&shape] { reports::testing::RunTestReportJob(shape); });
     }
     state.counters["pages"] = pages;
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "bench/report_pdf.h"
 #include "platform/print/report_printer.h"
 #include "records/dravimox_doc.h"
 #include "records/records_globals.h"
@@ -78,23 +79,8 @@ void BM_FullStudentSetIntoAPdf(benchmark::State& state) {
     shell::LevelChartChoice().fill(shell::kLevelChartChosen);
     int pages = 0;
     for (auto _ : state) {
-        std::unique_ptr<QPrinter> printer = platform::MakeReportPrinter();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(folder.filePath("student.pdf"));
-        platform::SetPrinterLandscape(*printer, true);
-        reports::PainterDevice counting(*printer, nullptr);
-        reports::ReportPageSetup(0, 0, 1, counting);
-        reports::PrintStudentReports();
-        pages = reports::Report().pageCounter;
-        QPainter painter(printer.get());
-        reports::PainterDevice device(*printer, &painter);
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1) printer->newPage();
-            reports::ReportPageSetup(0, page, 1, device);
-            reports::PrintStudentReports();
-        }
-        reports::EndReport();
-        painter.end();
+        pages = bench::PrintJobIntoPdf(folder.filePath("student.pdf"),
+                                       [] { reports::PrintStudentReports(); });
     }
     state.counters["pages"] = pages;
     reports::JobRecord() = nullptr;
