@@ -793,3 +793,16 @@ inline constexpr int kIdsReportRizizaDuvovPerformanceReport = 6903;
 inline constexpr int kIdsReportRizizaDuvovPerformanceChart = 6904;
 inline constexpr int kIdsReportRizizaDuvovMostRecentResults = 6905;
 inline constexpr int kIdsReportSkillCheckPerformanceChart = 6913;
+
+// The latest-result and typing-test sections of the student report set.
+inline constexpr int kIdsReportWhatYouTypedShiftIgnored = 2580;
+inline constexpr int kIdsReportTaken = 2581;
+inline constexpr int kIdsReportTitleLabel = 2582;
+inline constexpr int kIdsReportHomeRow = 2583;
+inline constexpr int kIdsReportSkillCheckChallenger = 2584;
+inline constexpr int kIdsReportLevel = 2585;
+inline constexpr int kIdsReportLevelOpen = 2586;
+inline constexpr int kIdsReportPassed = 2587;
+inline constexpr int kIdsReportToBePassed = 2588;
+inline constexpr int kIdsReportComment = 2589;
+inline constexpr int kIdsReportLengthHeading = 2590;
