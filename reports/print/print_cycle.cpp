@@ -354,6 +354,7 @@ void CReportPrintCycle::SaveReport(int printJobType, const std::string& proposed
     if (!path) return;
     TextExportDevice file;
     BeginTextReport(file);
+    JobRecord() = Record();
     if (const ReportJobRoutine* job = TextJobFor(printJobType)) (*job)();
     EndReport();
     // The export is complete before it replaces the chosen file; a failure is always told.

@@ -52,8 +52,8 @@ std::string LevelText(int level, int prefixId, int lastLevelId) {
     const int count = shell::LevelCount();
     if (level < 0 || level >= count) return Text(prefixId) + shell::NumberToText(level);
     if (level == count - 1) return Text(lastLevelId);
-    const std::string prefix = Text(prefixId) + shell::LevelLabel(level) + ": ";
-    return prefix + (level == 0 ? Text(kIdsReportHomeRow) : SpacedKeys(level));
+    const std::string prefix = Text(prefixId) + shell::LevelLabel(level);
+    return prefix + (level == 0 ? Text(kIdsReportHomeRowLevel) : ": " + SpacedKeys(level));
 }
 
 std::string TakenText(const records::CResultRec& result) {

@@ -78,7 +78,8 @@ std::string ChainPairs(std::string_view chains) {
 
 std::string LessonProgressText(time_t slot) {
     if (slot == 0) return shell::LoadPlainString(kIdsReportNoValue);
-    if (slot >= 1 && slot <= kLastStepSlot) return "Step " + shell::NumberToText(long(slot));
+    if (slot >= 1 && slot <= kLastStepSlot)
+        return shell::LoadPlainString(kIdsReportStep) + shell::NumberToText(long(slot));
     return DateText(slot);
 }
 
