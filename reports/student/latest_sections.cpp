@@ -62,9 +62,10 @@ std::string TakenText(const records::CResultRec& result) {
            Text(kIdsReportTaken) + taken;
 }
 
-int TypedHeadingId(int level) {
-    return level < shell::ShiftLessonIndex() ? kIdsReportWhatYouTypedShiftIgnored
-                                             : kIdsReportWhatYouTyped;
+// Below the lesson that teaches the Shift key, letter case was not checked.
+int TypedHeadingId(const StudentReportRun& run, int level) {
+    const int shiftLesson = run.settings->m_values.caseOption[1] - 1;
+    return level < shiftLesson ? kIdsReportWhatYouTypedShiftIgnored : kIdsReportWhatYouTyped;
 }
 
 std::string Number(int value) { return shell::NumberToText(value); }
@@ -136,9 +137,9 @@ struct BoxText {
 };
 
 // The headings over both columns.
-void WriteColumnHeadings(const TwoColumns& columns, int level) {
+void WriteColumnHeadings(const StudentReportRun& run, const TwoColumns& columns, int level) {
     WriteId(kIdsReportWhatYouWereAskedToType, columns.leftHalf, kAlignLeft, kLineMore);
-    WriteId(TypedHeadingId(level), columns.rightHalf, kAlignLeft, kLineEnd);
+    WriteId(TypedHeadingId(run, level), columns.rightHalf, kAlignLeft, kLineEnd);
 }
 
 // One page of the columns: the boxes, then the lines of each text from the same height.
@@ -261,7 +262,7 @@ void WriteSkillCheckLatestSection(const StudentReportRun& run) {
     TwoColumns columns;
     SelectReportFont(run.fonts.title);
     Write("", columns.leftHalf, kAlignLeft, kLineEnd);
-    WriteColumnHeadings(columns, level);
+    WriteColumnHeadings(run, columns, level);
     SelectReportFont(run.fonts.body);
     Write("", columns.leftHalf, kAlignLeft, kLineEnd);
 
@@ -277,7 +278,7 @@ void WriteSkillCheckLatestSection(const StudentReportRun& run) {
             // Later pages start where the comment started on the first.
             Report().currentY = commentTop - report.lineHeight;
             SelectReportFont(run.fonts.title);
-            WriteColumnHeadings(columns, level);
+            WriteColumnHeadings(run, columns, level);
             SelectReportFont(run.fonts.body);
             Write("", columns.rightHalf, kAlignCentre, kLineEnd);
             columns.BoxesFromHere();
@@ -396,7 +397,7 @@ void WriteTypingTestLatestSection(const StudentReportRun& run) {
 
     TwoColumns columns;
     SelectReportFont(run.fonts.title);
-    WriteColumnHeadings(columns, level);
+    WriteColumnHeadings(run, columns, level);
     Write("", columns.rightHalf, kAlignLeft, kLineEnd);
     ReportRect band;
     ReportSkipHalfLine(band);
@@ -414,7 +415,7 @@ void WriteTypingTestLatestSection(const StudentReportRun& run) {
             // Room as tall as the first page's header and table above the boxes.
             for (int i = 0; i < 10; ++i) Write("", columns.rightHalf, kAlignCentre, kLineEnd);
             SelectReportFont(run.fonts.title);
-            WriteColumnHeadings(columns, level);
+            WriteColumnHeadings(run, columns, level);
             SelectReportFont(run.fonts.body);
             Write("", columns.rightHalf, kAlignCentre, kLineEnd);
             columns.BoxesFromHere();
