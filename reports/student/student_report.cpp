@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "platform/core/local_time.h"
@@ -96,23 +97,47 @@ string LevelTitle(int level) {
     return title;
 }
 
+// The captions of both charts' axes; they live as long as the chart is drawn.
+struct ChartCaptions {
+    string speed = Text(kIdsReportSpeedWpm);
+    string accuracy = Text(kIdsReportAccuracyPercent);
+};
+
+// A chart of the columns with its value table.
+ChartValues ChartOf(const ChartCaptions& captions, int columns, std::span<const int> speeds,
+                    int top, int low, PassValues pass, std::span<int> accuracies) {
+    ChartValues values;
+    values.columns = columns;
+    values.speedCaption = captions.speed;
+    values.speeds = speeds;
+    values.top = top;
+    values.low = low;
+    values.passSpeed = pass.speed;
+    values.accuracyCaption = captions.accuracy;
+    values.passAccuracy = pass.accuracy;
+    values.accuracies = accuracies;
+    values.valueTable = true;
+    return values;
+}
+
 // Section 0 ------------------------------------------------------------------------------
 
 struct ProgressColumn {
     int from;
     int to;
 };
-constexpr std::array<ProgressColumn, 11> kProgressColumns{{{0, 10},
-                                                           {11, 17},
-                                                           {20, 28},
-                                                           {29, 32},
-                                                           {33, 36},
-                                                           {37, 40},
-                                                           {43, 45},
-                                                           {47, 51},
-                                                           {53, 55},
-                                                           {58, 63},
-                                                           {66, 70}}};
+constexpr int kProgressColumnCount = 11;
+constexpr std::array<ProgressColumn, kProgressColumnCount> kProgressColumns{{{0, 10},
+                                                                             {11, 17},
+                                                                             {20, 28},
+                                                                             {29, 32},
+                                                                             {33, 36},
+                                                                             {37, 40},
+                                                                             {43, 45},
+                                                                             {47, 51},
+                                                                             {53, 55},
+                                                                             {58, 63},
+                                                                             {66, 70}}};
 
 ReportRect ProgressColumnRect(int column) {
     const ProgressColumn& c = kProgressColumns[static_cast<size_t>(column)];
@@ -122,7 +147,7 @@ ReportRect ProgressColumnRect(int column) {
 // One item of the progress table in column 0 to 10; the last column ends the line.
 void Cell(int column, std::string_view text, int alignment) {
     Write(text, ProgressColumnRect(column), alignment,
-          column == static_cast<int>(kProgressColumns.size()) - 1 ? kLineEnd : kLineMore);
+          column == kProgressColumnCount - 1 ? kLineEnd : kLineMore);
 }
 
 void ProgressHeadings(bool textExport) {
@@ -132,7 +157,7 @@ void ProgressHeadings(bool textExport) {
     const int row1Alignment[] = {kAlignLeft,   kAlignLeft,   kAlignCentre, kAlignCentre,
                                  kAlignCentre, kAlignCentre, kAlignCentre, kAlignCentre,
                                  kAlignCentre, kAlignLeft,   kAlignCentre};
-    for (int column = 0; column < 11; ++column)
+    for (int column = 0; column < kProgressColumnCount; ++column)
         Cell(column, Text(row1[column]), row1Alignment[column]);
 
     // The second row has no items under the lesson, date, length and status headings on a
@@ -162,7 +187,8 @@ void ProgressRow(const StudentReportRun& run, int level) {
     records::CResultRec result;
     if (!GetReportedResult(doc, level, *run.settings, &result)) {
         const string none = Text(kIdsReportNoValue);
-        for (int column = 2; column < 11; ++column) Cell(column, none, kAlignCentre);
+        for (int column = 2; column < kProgressColumnCount; ++column)
+            Cell(column, none, kAlignCentre);
         ReportSkipHalfLine(band);
     } else {
         Cell(2, result.m_date == 0 ? Text(kIdsReportNoValue) : DateText(result.m_date),
@@ -231,20 +257,10 @@ void WriteOverallSection(const StudentReportRun& run) {
     MinMaxNonNegative(speeds, low, top, static_cast<int>(speeds.size()));
     low = std::min(low, passSpeed);
     top = std::max(top, passSpeed);
-    const string speedCaption = Text(kIdsReportSpeedWpm);
-    const string accuracyCaption = Text(kIdsReportAccuracyPercent);
-    ChartValues values;
-    values.columns = kOverallChartColumns;
-    values.speedCaption = speedCaption;
-    values.speeds = speeds;
-    values.top = top;
-    values.low = low;
-    values.passSpeed = passSpeed;
-    values.accuracyCaption = accuracyCaption;
-    values.passAccuracy = passAccuracy;
-    values.accuracies = accuracies;
-    values.valueTable = true;
-    DrawChartByLevel(values, 1);
+    const ChartCaptions captions;
+    DrawChartByLevel(ChartOf(captions, kOverallChartColumns, speeds, top, low,
+                             PassValues{passAccuracy, passSpeed}, accuracies),
+                     1);
 }
 
 // Section 6 ------------------------------------------------------------------------------
@@ -278,20 +294,9 @@ void LevelChart(const StudentReportRun& run, int level) {
     int top = 0;
     MinMaxNonNegative(speeds, low, top, count);
     const PassValues pass = PassValuesOf(*run.settings);
-    const string speedCaption = Text(kIdsReportSpeedWpm);
-    const string accuracyCaption = Text(kIdsReportAccuracyPercent);
-    ChartValues values;
-    values.columns = kLevelChartColumns;
-    values.speedCaption = speedCaption;
-    values.speeds = speeds;
-    values.top = top;
-    values.low = low;
-    values.passSpeed = pass.speed;
-    values.accuracyCaption = accuracyCaption;
-    values.passAccuracy = pass.accuracy;
-    values.accuracies = accuracies;
-    values.valueTable = true;
-    DrawChartByDate(values, labels, doc.FindBestSkillCheck(level));
+    const ChartCaptions captions;
+    DrawChartByDate(ChartOf(captions, kLevelChartColumns, speeds, top, low, pass, accuracies),
+                    labels, doc.FindBestSkillCheck(level));
 }
 
 string LevelChartTitle(int level) { return Text(kIdsReportSkillCheckLevel) + LevelTitle(level); }
