@@ -56,10 +56,16 @@ std::string LevelText(int level, int prefixId, int lastLevelId) {
     return prefix + (level == 0 ? Text(kIdsReportHomeRowLevel) : ": " + SpacedKeys(level));
 }
 
-std::string TakenText(const records::CResultRec& result) {
+// The first line of a latest result: its level and title at the left, its length and when it
+// was taken at the right (nothing for a result without a date).
+void WriteResultTitle(const std::string& levelText, int labelId, const std::string& title,
+                      const records::CResultRec& result) {
+    Write(levelText + "   " + Text(labelId) + "'" + title + "'", FullWidth(), kAlignLeft,
+          kLineMore);
     const std::string taken = result.m_date != 0 ? DateTimeText(result.m_date) : std::string();
-    return Text(kIdsReportLength) + LongLengthText(result.m_length) + "    " +
-           Text(kIdsReportTaken) + taken;
+    Write(Text(kIdsReportLength) + LongLengthText(result.m_length) + "    " +
+              Text(kIdsReportTaken) + taken,
+          FullWidth(), kAlignRight, kLineEnd);
 }
 
 // Below the lesson that teaches the Shift key, letter case was not checked.
@@ -213,10 +219,8 @@ void WriteSkillCheckLatestSection(const StudentReportRun& run) {
     doc.GetSkillCheck(level, doc.GetLastSkillCheckIndex(level), &result);
     doc.ComputeSkillCheckTrend(level);
 
-    Write(LevelText(level, kIdsReportSkillCheck, kIdsReportSkillCheckChallenger) + "   " +
-              Text(kIdsReportPassage) + "'" + CutTitle(result.m_name, 31, 28) + "'",
-          FullWidth(), kAlignLeft, kLineMore);
-    Write(TakenText(result), FullWidth(), kAlignRight, kLineEnd);
+    WriteResultTitle(LevelText(level, kIdsReportSkillCheck, kIdsReportSkillCheckChallenger),
+                     kIdsReportPassage, CutTitle(result.m_name, 31, 28), result);
 
     const ResultColumns at{Columns(0, 8), Columns(12, 16), Columns(20, 24), Columns(26, 30),
                            Columns(33, 36)};
@@ -351,18 +355,9 @@ void WriteTypingTestChartSection(const StudentReportRun& run) {
     MinMaxNonNegative(speeds, low, top, count);
     const std::string speedCaption = Text(kIdsReportSpeedWpm);
     const std::string accuracyCaption = Text(kIdsReportAccuracyPercent);
-    ChartValues values;
-    values.columns = kChartColumns;
-    values.speedCaption = speedCaption;
-    values.speeds = speeds;
-    values.top = top;
-    values.low = low;
-    values.passSpeed = 0;
-    values.accuracyCaption = accuracyCaption;
-    values.passAccuracy = 0;
-    values.accuracies = accuracies;
-    values.valueTable = true;
-    // No reported column and no pass values: nothing is framed and no pass mark is drawn.
+    // No pass values and no reported column: nothing is framed and no pass mark is drawn.
+    const ChartValues values{kChartColumns, speedCaption, speeds, top, low, 0, accuracyCaption, 0,
+                             accuracies,    true};
     DrawChartByDate(values, labels, -1);
 }
 
@@ -375,10 +370,8 @@ void WriteTypingTestLatestSection(const StudentReportRun& run) {
     doc.GetLastTypingTest(&result, &passageText, &typedText);
     const int level = doc.m_lastTypingTest.level;
 
-    Write(LevelText(level, kIdsReportLevel, kIdsReportLevelOpen) + "   " +
-              Text(kIdsReportTitleLabel) + "'" + CutTitle(result.m_name, 33, 30) + "'",
-          FullWidth(), kAlignLeft, kLineMore);
-    Write(TakenText(result), FullWidth(), kAlignRight, kLineEnd);
+    WriteResultTitle(LevelText(level, kIdsReportLevel, kIdsReportLevelOpen), kIdsReportTitleLabel,
+                     CutTitle(result.m_name, 33, 30), result);
 
     const ResultColumns at{Columns(0, 8), Columns(12, 16), Columns(20, 24), Columns(26, 30),
                            Columns(33, 36)};

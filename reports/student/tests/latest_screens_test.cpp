@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "instruction/forum/forum_report.h"
+#include "instruction/skill/skill_report.h"
 #include "instruction/skill/tests/skill_test_support.h"
 #include "instruction/typing/typing_ids.h"
 #include "platform/print/testing/print_dialog_answers.h"
@@ -48,7 +49,7 @@ TEST_F(LatestScreensTest, TheSkillCheckReportPrintsTheLatestSkillCheckAlone) {
     Type("ot is a kit. ot fits. ot sits. a tall lad sits still.");
     m_clock.Set(5030);
     Type("\r");
-    ASSERT_TRUE(WaitForScreen(kPageSkillResult));
+    ASSERT_TRUE(WaitForScreen(instruction::skill::kPageSkillResult));
     Grab("latest-screens-skill-report");
 
     const std::string pdf = m_folder.TempPath() + "skill.pdf";
@@ -64,7 +65,7 @@ TEST_F(LatestScreensTest, TheSkillCheckReportPrintsTheLatestSkillCheckAlone) {
     for (const char* other : {"Progress Report", "Overall Performance", "Riziza Duvov"})
         EXPECT_EQ(page.find(other), std::string::npos) << other;
     testing::RenderPdfPage(pdf, 1, 60, "latest-screens-skill-pdf");
-    EXPECT_EQ(View().CurrentScreenId(), kPageSkillResult) << "the report stays";
+    EXPECT_EQ(View().CurrentScreenId(), instruction::skill::kPageSkillResult) << "the report stays";
 }
 
 TEST_F(LatestScreensTest, TheTypingTestReportPrintsTheLatestTypingTestAlone) {
@@ -81,7 +82,7 @@ TEST_F(LatestScreensTest, TheTypingTestReportPrintsTheLatestTypingTestAlone) {
     Type("a lad ass dad; dad asks a lsd");
     m_clock.Set(5030);
     Type("\r");
-    ASSERT_TRUE(WaitForScreen(kPageTestResult));
+    ASSERT_TRUE(WaitForScreen(instruction::forum::kPageTestResult));
     Grab("latest-screens-test-report");
 
     const std::string pdf = m_folder.TempPath() + "test.pdf";
@@ -95,7 +96,7 @@ TEST_F(LatestScreensTest, TheTypingTestReportPrintsTheLatestTypingTestAlone) {
     for (const char* other : {"Progress Report", "Skill Check", "Performance Report"})
         EXPECT_EQ(page.find(other), std::string::npos) << other;
     testing::RenderPdfPage(pdf, 1, 60, "latest-screens-test-pdf");
-    EXPECT_EQ(View().CurrentScreenId(), kPageTestResult);
+    EXPECT_EQ(View().CurrentScreenId(), instruction::forum::kPageTestResult);
 }
 
 }  // namespace
