@@ -1,8 +1,8 @@
 #include "management/manage/class_deletion.h"
 
+#include "management/roster/roster_files.h"
 #include "platform/core/filesystem.h"
 #include "records/room_doc.h"
-#include "records/side_file.h"
 
 namespace management {
 
@@ -12,18 +12,6 @@ constexpr const char* kRecordPattern = "*.dx4";
 constexpr const char* kClassIndexes[] = {"SKILLIDX.DXI", "TESTIDX.DXI"};
 
 }  // namespace
-
-void RemoveSideFiles(const std::string& path) {
-    const std::string side = records::MakeSideFileName(path);
-    platform::RemoveFile(side);
-    platform::RemoveFile(records::MakeSideFileName(side));
-}
-
-bool DeleteRecordFiles(const std::string& path) {
-    const bool removed = platform::RemoveFile(path);
-    RemoveSideFiles(path);
-    return removed;
-}
 
 ClassDeletion DeleteClassFiles(const std::string& managementFolder, const std::string& fileName) {
     ClassDeletion deletion;
@@ -38,13 +26,14 @@ ClassDeletion DeleteClassFiles(const std::string& managementFolder, const std::s
     if (!platform::DirectoryExists(folder)) return deletion;
     for (const platform::FoundFile& found : platform::FindFiles(folder, kRecordPattern)) {
         if (found.isDirectory || found.isHidden) continue;
-        if (!DeleteRecordFiles(platform::JoinPath(folder, found.name))) ++deletion.failures;
+        if (!DeleteRecordFiles(platform::JoinPath(folder, found.name), SideFiles::kAlways))
+            ++deletion.failures;
     }
     for (const char* index : kClassIndexes) {
         const std::string path =
             platform::ResolveCaseInsensitive(platform::JoinPath(folder, index));
         if (!platform::FileExists(path)) continue;
-        if (!DeleteRecordFiles(path)) ++deletion.failures;
+        if (!DeleteRecordFiles(path, SideFiles::kAlways)) ++deletion.failures;
     }
     // A folder that still holds other files stays.
     platform::RemoveDirectory(folder);

@@ -1,19 +1,12 @@
-// What Delete Class and Delete Student Record remove from disk: a class file with its side
-// files, and the class folder's records and passage indexes, each with its side files, then
-// the folder itself when nothing else is left in it. Every path is absolute: nothing here
-// changes the working directory.
+// What Delete Class removes from disk: a class file with its side files, and the class
+// folder's records and passage indexes, each with its side files (DeleteRecordFiles of
+// management/roster/roster_files.h), then the folder itself when nothing else is left in it. Every
+// path is absolute: nothing here changes the working directory.
 #pragma once
 
 #include <string>
 
 namespace management {
-
-// The two possible side files of a path: its side file and that file's own side file.
-void RemoveSideFiles(const std::string& path);
-
-// A record file and its two side files; true when the record file itself is gone (its side
-// files may stay).
-bool DeleteRecordFiles(const std::string& path);
 
 struct ClassDeletion {
     bool classFileRemoved = false;  // false: nothing else was touched

@@ -2,6 +2,7 @@
 
 #include "management/manage/class_deletion.h"
 #include "management/manage/manage_support.h"
+#include "management/roster/roster_files.h"
 #include "platform/core/filesystem.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
@@ -232,7 +233,7 @@ void CStudentList::DeleteSelectedRecords() {
                                      Text(kIdsDeleteRecordEnd);
         if (!AskYesNoDefaultNo(question)) continue;
         confirmed = true;
-        DeleteRecordFiles(RecordPath(line));
+        DeleteRecordFiles(RecordPath(line), SideFiles::kAlways);
     }
     if (confirmed) FillList();
 }

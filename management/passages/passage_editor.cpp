@@ -1,6 +1,7 @@
 #include "management/passages/passage_editor.h"
 
 #include <QAbstractSlider>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/font.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/standard_dialogs.h"
@@ -20,6 +22,7 @@
 #include "resources/ids/commands.h"
 #include "resources/ids/controls.h"
 #include "resources/ids/dialogs.h"
+#include "resources/ids/menus.h"
 #include "resources/ids/strings.h"
 #include "shell/dialogs/message_dialogs.h"
 #include "shell/utility/texts.h"
@@ -29,8 +32,9 @@ namespace management {
 
 namespace {
 
-constexpr int kCmdEditClear = 57632;
-constexpr int kCmdEditSelectAll = 57642;
+// The commands of the content box's menu.
+constexpr int kEditCommands[] = {kCmdEditUndo,  kCmdEditCut,   kCmdEditCopy,
+                                 kCmdEditPaste, kCmdEditClear, kCmdEditSelectAll};
 // An analysis of more lines than this can be scrolled.
 constexpr int kPanelLinesShown = 5;
 // The content box's font: Courier New with characters 17 pixels high.
@@ -230,6 +234,7 @@ void CPassageEditor::OnInitDialog() {
         content->setFont(
             platform::MakeFont(platform::LogicalFont{"Courier New", kContentFontHeight}));
     }
+    MakeEditMenu();
     if (m_level == -1) m_level = NewPassageLevel();
     QWidget* levels = Item(kIdcPassageLevel);
     for (const std::string& name : m_levelList) platform::ListAdd(levels, name);
@@ -360,6 +365,28 @@ void CPassageEditor::OnSave() {
     } else {
         shell::ReportFileError(platform::JoinPath(m_passage->m_folder, fileName), result);
     }
+}
+
+void CPassageEditor::MakeEditMenu() {
+    auto* content = dynamic_cast<QPlainTextEdit*>(Item(kIdcPassageContent));
+    const platform::MenuResource* resource = platform::FindMenu(kMenuPassageContent);
+    if (!content || !resource || m_editMenu) return;
+    // The menu's commands and their enabling go through a window of the editor's own.
+    auto* target = new platform::Window(this);
+    target->hide();
+    for (const int id : kEditCommands) {
+        target->BindCommand(id, [this, id](const platform::Command&) { OnEditCommand(id); });
+        target->BindUpdate(id, [this, id](platform::CommandState& state) {
+            state.Enable(IsEditCommandEnabled(id));
+        });
+    }
+    m_editMenu = new QMenu(this);
+    platform::LoadPopupMenu(m_editMenu, *resource, target);
+    // The box's own menu is replaced by this one.
+    content->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(content, &QWidget::customContextMenuRequested, this, [this, content](QPoint at) {
+        m_editMenu->popup(content->viewport()->mapToGlobal(at));
+    });
 }
 
 bool CPassageEditor::IsEditCommandEnabled(int commandId) const {

@@ -13,6 +13,8 @@
 #include "platform/ui/template_dialog.h"
 #include "records/passage_doc.h"
 
+class QMenu;
+
 namespace management {
 
 // The panel position range for an analysis of lineCount lines: 1 to lineCount - 3 above five
@@ -67,6 +69,9 @@ class CPassageEditor : public platform::TemplateDialog {
     // The standard edit commands on the content box.
     bool IsEditCommandEnabled(int commandId) const;
     void OnEditCommand(int commandId);
+    // The menu of those commands that the content box opens (right button or the menu key);
+    // null until the editor is open or when the menu is not registered.
+    QMenu* EditMenu() const { return m_editMenu; }
 
     CAnalysisPanel* Panel() const { return m_panel; }
     void OnAnalyse();
@@ -88,8 +93,11 @@ class CPassageEditor : public platform::TemplateDialog {
     void RecountPanelRange();
     int NewPassageLevel() const;
 
+    void MakeEditMenu();
+
     records::PassageKind m_kind;
     CAnalysisPanel* m_panel = nullptr;
+    QMenu* m_editMenu = nullptr;
     bool m_ready = false;  // the level list reports changes only after opening
 };
 

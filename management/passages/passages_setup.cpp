@@ -7,6 +7,7 @@
 #include "resources/dialogs/shell_dialogs.h"
 #include "resources/ids/commands.h"
 #include "resources/ids/screens.h"
+#include "resources/menus/passage_menus.h"
 #include "shell/app/dravimox_view.h"
 #include "shell/app/main_frame.h"
 
@@ -62,6 +63,7 @@ void OpenTypingTests(QWidget* mainWindow) { OpenLibrary<CTestLibrary>(mainWindow
 void RegisterPassageCommands() {
     resources::RegisterShellDialogs();
     resources::RegisterPassageDialogs();
+    resources::RegisterPassageMenus();
     // Update All runs the index update dialogs of the directory commands.
     RegisterDirectoryCommands();
     static bool installed = false;

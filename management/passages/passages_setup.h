@@ -5,8 +5,8 @@ class QWidget;
 
 namespace management {
 
-// Registers the libraries' and editors' dialogs and binds Management > Skill Checks and
-// Typing Tests on General Management and the class management screens. Safe to call more
+// Registers the libraries' and editors' dialogs and the editors' menu, and binds Management > Skill
+// Checks and Typing Tests on General Management and the class management screens. Safe to call more
 // than once.
 void RegisterPassageCommands();
 

@@ -66,7 +66,7 @@ void DeleteRecords(RosterHost& host) {
         const Answer answer = batch.Confirm(kIdsAboutToDelete, line.display);
         if (answer == Answer::kEndBatch) break;
         if (answer == Answer::kSkip) continue;
-        if (DeleteRosterRecordFiles(PathOf(line.fileName))) {
+        if (DeleteRecordFiles(PathOf(line.fileName), SideFiles::kWithTheRecord)) {
             changed = true;
         } else {
             ShowRosterMessage(host, RosterText(kIdsRosterCannotDelete, line.fileName));

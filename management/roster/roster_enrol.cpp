@@ -121,7 +121,7 @@ Creation CreateRecord(RosterHost& host, ProcessingNotice& notice, const std::str
     }
     if (saved) return Creation::kCreated;
     notice.Hide();
-    if (!path.empty()) DeleteRosterRecordFiles(path);
+    if (!path.empty()) DeleteRecordFiles(path, SideFiles::kWithTheRecord);
     doc.SetPathName({});
     if (cause == static_cast<int>(platform::FileCause::kDiskFull)) {
         shell::ReportWriteError(0, tag, shell::kMessageOk, shell::kMessageOk);

@@ -66,11 +66,15 @@ void SetMoveRaceHookForTesting(std::function<void(const std::string& targetPath)
     MoveRaceHook() = std::move(hook);
 }
 
-bool DeleteRosterRecordFiles(const std::string& path) {
-    if (!platform::RemoveFile(path)) return false;
+void RemoveSideFiles(const std::string& path) {
     platform::RemoveFile(SideOf(path));
     platform::RemoveFile(SecondSideOf(path));
-    return true;
+}
+
+bool DeleteRecordFiles(const std::string& path, SideFiles sides) {
+    const bool removed = platform::RemoveFile(path);
+    if (removed || sides == SideFiles::kAlways) RemoveSideFiles(path);
+    return removed;
 }
 
 }  // namespace management

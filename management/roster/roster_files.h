@@ -27,8 +27,18 @@ bool MoveRecordFile(const std::string& fromPath, const std::string& folder, std:
 // path and before the rename. An empty function removes it.
 void SetMoveRaceHookForTesting(std::function<void(const std::string& targetPath)> hook);
 
-// Deletes the record file; when that succeeds, also its side file and that file's side file
-// (missing ones are no error). false when the record itself could not be deleted.
-bool DeleteRosterRecordFiles(const std::string& path);
+// Removes the two possible side files of a path: its side file and that file's own side file
+// (missing ones are no error).
+void RemoveSideFiles(const std::string& path);
+
+// When a record's side files go with it.
+enum class SideFiles {
+    kAlways,         // whether or not the record file itself could be deleted
+    kWithTheRecord,  // only once the record file is deleted
+};
+
+// Deletes the record file and, as sides says, its two side files. false when the record file
+// itself could not be deleted.
+bool DeleteRecordFiles(const std::string& path, SideFiles sides);
 
 }  // namespace management

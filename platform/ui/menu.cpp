@@ -129,6 +129,19 @@ void LoadMenuBar(QMenuBar* bar, const MenuResource& menu, Window* target, MenuEn
     FillMenu(bar, menu.entries, 0, QPointer<Window>(target), enabling);
 }
 
+void LoadPopupMenu(QMenu* menu, const MenuResource& resource, Window* target,
+                   MenuEnabling enabling) {
+    const QPointer<Window> guarded(target);
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [menu, guarded, enabling] { UpdateItems(menu, guarded, enabling); });
+    const auto& entries = resource.entries;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (entries[index].kind != MenuEntryKind::kPopup) continue;
+        FillMenu(menu, entries, index + 1, guarded, enabling);
+        return;
+    }
+}
+
 QObject* InstallAccelerators(const AcceleratorTable& table, QWidget* window, Window* target,
                              MenuEnabling enabling) {
     auto* holder = new QObject(window);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+class QMenu;
 class QMenuBar;
 class QObject;
 class QWidget;
@@ -57,6 +58,12 @@ const MenuResource* FindMenu(int id);
 // (Window::OnUpdateCommand), whose enable and check are applied.
 void LoadMenuBar(QMenuBar* bar, const MenuResource& menu, Window* target,
                  MenuEnabling enabling = MenuEnabling::kAutomatic);
+
+// Fills the menu (once) with the items of the resource's first popup, as LoadMenuBar fills
+// that popup: items are updated by the target before the menu opens and send it their IDs.
+// Used for the menus a control opens itself.
+void LoadPopupMenu(QMenu* menu, const MenuResource& resource, Window* target,
+                   MenuEnabling enabling = MenuEnabling::kAutomatic);
 
 // Accelerator keys: a Qt::Key with modifiers.
 enum AcceleratorModifier : unsigned {

@@ -12,3 +12,5 @@ inline constexpr int kMenuManageClass = 28635;
 inline constexpr int kMenuClassLogonGeneral = 28636;
 inline constexpr int kMenuManageClassGeneral = 28637;
 inline constexpr int kMenuGeneralRecords = 28638;
+// The edit commands of the passage editor's content box, opened from the box.
+inline constexpr int kMenuPassageContent = 28640;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -200,22 +204,78 @@ TEST_F(PassageEditorTest, ThePanelPaintsUntaughtKeysCyanAndLevelKeysYellow) {
     EXPECT_EQ(background(text.find("asdf") + 4), 0xFFFFFFu) << "blank";
 }
 
-TEST_F(PassageEditorTest, EditCommandsAreEnabledByTheContentBox) {
+// The content box's menu as the user opens it (the right button in the box) and chooses from
+// it: each item enabled as the box allows and acting on the box.
+TEST_F(PassageEditorTest, TheContentMenuActsOnTheContentBoxAndEnablesItemsAsItCan) {
     const auto editor = Open(PassageKind::kSkillCheck);
-    const int kClear = 57632;
-    const int kSelectAll = 57642;
-    for (const int id : {kCmdEditUndo, kCmdEditCut, kCmdEditCopy, kClear})
-        EXPECT_FALSE(editor->IsEditCommandEnabled(id)) << id;
-    for (const int id : {kCmdEditPaste, kSelectAll}) EXPECT_TRUE(editor->IsEditCommandEnabled(id));
-    QTest::keyClicks(Content(*editor), "abc");
-    EXPECT_TRUE(editor->IsEditCommandEnabled(kCmdEditUndo));
-    editor->OnEditCommand(kSelectAll);
-    for (const int id : {kCmdEditCut, kCmdEditCopy, kClear})
-        EXPECT_TRUE(editor->IsEditCommandEnabled(id)) << id;
-    editor->OnEditCommand(kClear);
-    EXPECT_EQ(editor->ItemText(kIdcPassageContent), "");
-    editor->OnEditCommand(kCmdEditUndo);
-    EXPECT_EQ(editor->ItemText(kIdcPassageContent), "abc");
+    QPlainTextEdit* content = Content(*editor);
+    QMenu* menu = editor->EditMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto openMenu = [&] {
+        QWidget* box = content->viewport();
+        const QPoint at = box->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &event);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 60'000));
+    };
+    // The items enabled now, by command ID, in the menu's order.
+    const auto enabledItems = [&] {
+        std::vector<int> enabled;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                enabled.push_back(action->data().toInt());
+        return enabled;
+    };
+    const auto choose = [&](int id) {
+        for (QAction* action : menu->actions()) {
+            if (action->data().toInt() != id) continue;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 60'000)) << id;
+            return;
+        }
+        ADD_FAILURE() << "no item " << id;
+    };
+    const std::vector<int> kAlways{kCmdEditPaste, kCmdEditSelectAll};
+    const std::vector<int> kWithSelection{kCmdEditUndo,  kCmdEditCut,   kCmdEditCopy,
+                                          kCmdEditPaste, kCmdEditClear, kCmdEditSelectAll};
+
+    openMenu();
+    platform::testing::SaveGrab(*menu, "passage_editor_menu");
+    std::vector<std::string> texts;
+    for (QAction* action : menu->actions()) texts.push_back(action->text().toStdString());
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Undo\tCtrl+Z", "", "Cut\tCtrl+X", "Copy\tCtrl+C",
+                                        "Paste\tCtrl+V", "Clear\tDel", "", "Select All\tCtrl+A"}));
+    EXPECT_EQ(enabledItems(), kAlways) << "an empty box: nothing to undo, nothing selected";
+    menu->hide();
+
+    QTest::keyClicks(content, "abc");
+    openMenu();
+    EXPECT_EQ(enabledItems(), (std::vector<int>{kCmdEditUndo, kCmdEditPaste, kCmdEditSelectAll}));
+    choose(kCmdEditSelectAll);
+    EXPECT_EQ(content->textCursor().selectedText(), "abc");
+    openMenu();
+    EXPECT_EQ(enabledItems(), kWithSelection);
+    menu->hide();
+    // Then the items in turn, from the whole text selected: the box's text after each.
+    const struct {
+        int command;
+        const char* content;
+        const char* why;
+    } steps[] = {
+        {kCmdEditCut, "", "cut"},
+        {kCmdEditPaste, "abc", "pasted back"},
+        {kCmdEditSelectAll, "abc", "selected"},
+        {kCmdEditCopy, "abc", "copied"},
+        {kCmdEditClear, "", "cleared, not put on the clipboard"},
+        {kCmdEditPaste, "abc", "the copy pasted"},
+        {kCmdEditUndo, "", "the paste undone"},
+    };
+    for (const auto& step : steps) {
+        openMenu();
+        choose(step.command);
+        EXPECT_EQ(editor->ItemText(kIdcPassageContent), step.content) << step.why;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // A manager through the real program: General Management's Skill Checks, a new skill check
 // written, analysed and saved; class A's library hides it and Update All brings every index
-// up to date, so class A's students are not offered it and class B's are.
+// up to date, so class A's students are not offered it on their skill-check choice and class
+// B's are.
 #include <QComboBox>
+#include <QListWidget>
+#include <algorithm>
 
 #include "dialog_driver.h"
+#include "instruction/instruction_setup.h"
+#include "instruction/state/activity_state.h"
+#include "instruction/typing/typing_ids.h"
 #include "management/manage/tests/manage_test_support.h"
 #include "management/passages/passage_editor.h"
 #include "management/passages/passages_setup.h"
@@ -42,6 +48,25 @@ class PassagesWalkTest : public ManageAppTest {
         fs::create_directories(Management() / file.substr(0, file.size() - 4));
     }
 
+    // The passages a student of the class is offered on the skill-check choice of the first
+    // level (screen 5160), with a grab of the screen.
+    std::vector<std::string> StudentChoice(const std::string& classFile, const std::string& grab) {
+        records::CRoomDoc& room = records::CurrentClass();
+        EXPECT_EQ(room.Load(ManagementFolder() + classFile), 0) << classFile;
+        room.m_fileName = classFile;
+        room.m_isGeneral = false;
+        shell::UserRole() = shell::kRoleStudent;
+        instruction::g_skillLevel = 0;
+        Show(kScreenSkillSelection);
+        std::vector<std::string> titles;
+        auto* list = dynamic_cast<QListWidget*>(Item(instruction::kIdcList));
+        EXPECT_NE(list, nullptr);
+        for (int row = 0; list && row < list->count(); ++row)
+            titles.push_back(list->item(row)->text().toStdString());
+        platform::testing::SaveGrab(*m_app->MainFrame(), grab);
+        return titles;
+    }
+
     // The row of the line shown as given, -1 when there is none.
     static int Row(const CPassageLibrary& library, const std::string& line) {
         const std::vector<std::string> lines = Lines(library);
@@ -55,6 +80,7 @@ class PassagesWalkTest : public ManageAppTest {
 TEST_F(PassagesWalkTest, AManagerWritesASkillCheckThatOnlyClassBOffers) {
     RegisterPassageCommands();
     Start();
+    instruction::RegisterInstruction();
     Click(kIdcManagementButton);
     ASSERT_TRUE(WaitForScreen(kScreenManagement));
     m_script.OnDialog(kIddManagerEntry).Type(kIdcFirstName, "Ann Lee").Press(kIdOk);
@@ -110,6 +136,13 @@ TEST_F(PassagesWalkTest, AManagerWritesASkillCheckThatOnlyClassBOffers) {
     EXPECT_EQ(OfferedAtLevel("class100/", 0), std::vector<std::string>{});
     EXPECT_EQ(OfferedAtLevel("class101/", 0), std::vector<std::string>{"Home keys"});
     EXPECT_EQ(OfferedAtLevel("", 0), std::vector<std::string>{"Home keys"});
+
+    // The students: the skill-check choice of the first level in class A leaves it out, in
+    // class B offers it.
+    const std::vector<std::string> classA = StudentChoice("class100.dxm", "walk_5160_class_a");
+    EXPECT_EQ(std::count(classA.begin(), classA.end(), "Home keys"), 0);
+    const std::vector<std::string> classB = StudentChoice("class101.dxm", "walk_5160_class_b");
+    EXPECT_EQ(std::count(classB.begin(), classB.end(), "Home keys"), 1);
 }
 
 }  // namespace

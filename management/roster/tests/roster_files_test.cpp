@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/core/filesystem.h"
@@ -127,10 +128,26 @@ TEST(RosterFiles, DeleteRemovesBothSideFilesAndMissingOnesAreNoError) {
     WriteTextFile(folder / "FILE1001.ZX4", "s");
     WriteTextFile(folder / "FILE1001.XX4", "t");
     WriteTextFile(folder / "FILE1002.DX4", "r");
-    EXPECT_TRUE(DeleteRosterRecordFiles(folder / "FILE1001.DX4"));
-    EXPECT_TRUE(DeleteRosterRecordFiles(folder / "FILE1002.DX4"));
-    EXPECT_FALSE(DeleteRosterRecordFiles(folder / "FILE1003.DX4"));
+    EXPECT_TRUE(DeleteRecordFiles(folder / "FILE1001.DX4", SideFiles::kWithTheRecord));
+    EXPECT_TRUE(DeleteRecordFiles(folder / "FILE1002.DX4", SideFiles::kAlways));
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{});
+}
+
+TEST(RosterFiles, SideFilesOfARecordThatIsNotDeletedGoOnlyWhenAlwaysAsked) {
+    const struct {
+        SideFiles sides;
+        std::vector<std::string> left;
+    } cases[] = {{SideFiles::kWithTheRecord, {"FILE1003.XX4", "FILE1003.ZX4"}},
+                 {SideFiles::kAlways, {}}};
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        WriteTextFile(folder / "FILE1003.ZX4", "s");
+        WriteTextFile(folder / "FILE1003.XX4", "t");
+        EXPECT_FALSE(DeleteRecordFiles(folder / "FILE1003.DX4", c.sides));
+        std::vector<std::string> left = NamesIn(folder.Path());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left);
+    }
 }
 
 // Two programs enrolling into one class at once: every record gets a number of its own and
