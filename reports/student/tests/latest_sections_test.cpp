@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,10 @@
 #include "reports/engine/report_fonts.h"
 #include "reports/engine/testing/recording_device.h"
 #include "reports/engine/text_export_device.h"
+#include "reports/print/print_jobs.h"
+#include "reports/student/student_report.h"
 #include "resources/ids/strings.h"
+#include "shell/screens/screen_globals.h"
 #include "shell/utility/texts.h"
 
 namespace reports {
@@ -513,6 +518,29 @@ TEST_F(LatestSectionsTest, TextExportTypingTestRowEndsWithWrongMissedExtra) {
     ASSERT_NE(at, std::string::npos) << table;
     const std::string line = table.substr(at, table.find("\r\n", at) - at);
     EXPECT_EQ(line.substr(line.size() - 6), "\t1\t2\t3");
+}
+
+// The whole text export through the report's frame: the progress report and the skill-check
+// sections before these four, each after its header (DRAVIMOX_UPDATE_GOLDEN writes the file).
+TEST_F(LatestSectionsTest, GoldenExportOfTheWholeReport) {
+    const std::function<time_t()> clock = StudentReportClock();
+    StudentReportClock() = [] { return kNow; };
+    JobRecord() = &m_doc;
+    shell::ReportSections().fill(1);
+    TextExportDevice file;
+    BeginTextReport(file);
+    ExportStudentReportText();
+    EndReport();
+    JobRecord() = nullptr;
+    StudentReportClock() = clock;
+
+    const std::string path = std::string(DRAVIMOX_GOLDEN_DIR) + "/latest_sections.txt";
+    if (std::getenv("DRAVIMOX_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << file.Text();
+    std::ifstream golden(path, std::ios::binary);
+    std::ostringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(file.Text(), expected.str());
+    EXPECT_FALSE(m_doc.IsModified());
 }
 
 }  // namespace
