@@ -20,12 +20,11 @@ trap 'cleanup; rm -rf "$userhome"' EXIT
 # Clicks the report screen's Print button, accepts the print dialog and checks the PDF: the
 # section's title and texts on it, the texts of the other sections nowhere.
 print_report() {
-    local name="$1" section="$2" before line
+    local name="$1" section="$2" before x y
     wait_for_line "print-button $3" 0
-    line="$(grep "^print-button $3 " "$work/trace.txt" | tail -n 1)"
+    read -r _ _ x y < <(grep "^print-button $3 " "$work/trace.txt" | tail -n 1)
     before="$(trace_lines)"
-    # shellcheck disable=SC2086
-    xdotool mousemove $(echo "$line" | cut -d' ' -f3,4) click 1
+    xdotool mousemove "$x" "$y" click 1
     wait_for_line "modal 57607" "$before"
     sleep 0.5
     grab "${name}_print_dialog"
