@@ -17,6 +17,9 @@
 #include "reports/print/print_cycle.h"
 #include "reports/print/report_setup.h"
 #endif
+#ifdef DRAVIMOX_HAVE_CLASS_STATUS
+#include "reports/status/class_status.h"
+#endif
 #if defined(DRAVIMOX_HAVE_MANAGEMENT) && defined(DRAVIMOX_HAVE_REPORTS)
 #include "management/options/font_change.h"
 #endif
@@ -46,6 +49,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef DRAVIMOX_HAVE_REPORTS
     reports::RegisterReports();
+#endif
+#ifdef DRAVIMOX_HAVE_CLASS_STATUS
+    reports::RegisterClassStatusJob();
 #endif
 #if defined(DRAVIMOX_HAVE_MANAGEMENT) && defined(DRAVIMOX_HAVE_REPORTS)
     // File > Printing Font, after its notice, runs class management's printing font dialog.

@@ -6,6 +6,7 @@
 #include "management/roster/class_report.h"
 #include "management/roster/roster_support.h"
 #include "platform/core/filesystem.h"
+#include "records/config_doc.h"
 #include "records/records_globals.h"
 #include "records/room_doc.h"
 #include "reports/dialogs/report_choice_dialogs.h"
@@ -55,6 +56,11 @@ void MakeClassReports(RosterHost& host) {
         notice.SetTexts(kPreparing, "");
         notice.Create();
         WaitCursor wait;
+        // Loading a record puts its student's level and own criteria in force; the settings
+        // in force before the run are put back once the figures are made, so the reports and
+        // the class's options afterwards show the class's own.
+        records::CConfigDoc inForce;
+        inForce.CopyFrom(records::CurrentSettings());
         ClassReportBuilder builder(records::CurrentClass());
         const records::CRosterIndex& roster = host.Roster();
         for (int i = 0; i < roster.GetCount(); ++i) {
@@ -67,6 +73,7 @@ void MakeClassReports(RosterHost& host) {
             builder.AddRecord(host.Document(), line.fileName);
         }
         builder.Finish();
+        inForce.CopyTo(records::CurrentSettings());
     }
     shell::ReportOrientation() = 2;
     shell::PrintJobType() = shell::kPrintJobClassStatus;

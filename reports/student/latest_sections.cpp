@@ -234,8 +234,9 @@ void WriteSkillCheckLatestSection(const StudentReportRun& run) {
     WriteId(kIdsReportMissed, at.missed, kAlignCentre, kLineMore);
     WriteId(kIdsReportExtra, at.extra, kAlignCentre, kLineMore);
     WriteId(kIdsReportTrouble, chains, kAlignCentre, kLineMore);
-    Write(Text(kIdsReportStatus) +
-              Text(doc.UpdateSkillCheckPassed(level) ? kIdsReportPassed : kIdsReportToBePassed),
+    Write(Text(kIdsReportStatus) + Text(doc.UpdateSkillCheckPassed(level)
+                                            ? kIdsReportStatusPassed
+                                            : kIdsReportStatusToBePassed),
           status, kAlignLeft, kLineEnd);
     WriteUnitsRow(at, kLineMore);
     WriteId(kIdsReportChains, chains, kAlignCentre, kLineEnd);

@@ -581,3 +581,40 @@ TEST_F(RosterOperations, ClassReportsLeaveOutUnreadableRecordsAndHandOver) {
 
 }  // namespace
 }  // namespace management
+
+namespace management {
+namespace {
+
+TEST_F(RosterOperations, ClassReportsLeaveTheClassSettingsInForce) {
+    // The last student of the roster works at "Set Your Own" with criteria of her own.
+    Record("FILE1000.DX4", "Kim", "Park");
+    {
+        records::CDravimoxDoc own;
+        ASSERT_EQ(own.LoadRecord(InClass("FILE1000.DX4")), 0);
+        own.SetChallengeLevel(3);
+        own.Settings().m_values.levels[3] = {1, 1, 1, 90, 25, 1, "Set Your Own"};
+        ASSERT_EQ(own.SaveRecord(InClass("FILE1000.DX4")), 0);
+    }
+    // The class offers every level and has the class's own "Set Your Own" criteria in force.
+    records::CConfigDoc& inForce = records::CurrentSettings();
+    records::CurrentClass().Settings().m_values.levels[3] = {1, 1, 1, 80, 15, 1, "Set Your Own"};
+    records::CurrentClass().Settings().CopyTo(inForce);
+    inForce.m_currentLevel = 1;
+    const records::SettingsValues before = inForce.m_values;
+
+    FakeRosterHost host(m_doc);
+    ModalScript script;
+    script.OnDialog(kIddClassReportOutput).Press(kIdcOutputSave);
+    MakeClassReports(host);
+    ASSERT_EQ(records::CurrentClass().m_studentRecs.size(), 1u);
+    const records::CStudentRec& kim = records::CurrentClass().m_studentRecs[0];
+    EXPECT_EQ(kim.m_challengeLevel, 3);
+    EXPECT_EQ(kim.m_ownAccuracy, 90);
+    EXPECT_EQ(kim.m_ownSpeed, 25);
+    // What Class Options would show next: the class's level and criteria, not Kim's.
+    EXPECT_EQ(inForce.m_currentLevel, 1);
+    EXPECT_EQ(inForce.m_values, before);
+}
+
+}  // namespace
+}  // namespace management

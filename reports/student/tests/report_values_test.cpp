@@ -103,7 +103,9 @@ TEST_F(ReportValuesTest, ReportedResultIsTheLatestOrTheBest) {
         EXPECT_EQ(ReportedResultIndex(doc, c.level, settings), c.index);
         records::CResultRec out;
         EXPECT_EQ(GetReportedResult(doc, c.level, settings, &out), c.index >= 0);
-        if (c.index >= 0) EXPECT_EQ(out.m_date, c.index == 0 ? 100 : 200);
+        if (c.index >= 0) {
+            EXPECT_EQ(out.m_date, c.index == 0 ? 100 : 200);
+        }
     }
 }
 
