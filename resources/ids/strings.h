@@ -832,3 +832,15 @@ inline constexpr int kIdsReportHighestSkillCheckPassed = 4464;
 inline constexpr int kIdsReportBestTypingTest = 4468;
 inline constexpr int kIdsReportClassStatusByLesson = 6910;
 inline constexpr int kIdsReportClassStatusByStudent = 6911;
+
+// The latest-result and typing-test sections of the student report set.
+inline constexpr int kIdsReportWhatYouTypedShiftIgnored = 2589;
+inline constexpr int kIdsReportTaken = 2590;
+inline constexpr int kIdsReportTitleLabel = 2591;
+inline constexpr int kIdsReportSkillCheckChallenger = 2592;
+inline constexpr int kIdsReportLevel = 2593;
+inline constexpr int kIdsReportLevelOpen = 2594;
+inline constexpr int kIdsReportStatusPassed = 2595;
+inline constexpr int kIdsReportStatusToBePassed = 2596;
+inline constexpr int kIdsReportComment = 2597;
+inline constexpr int kIdsReportLengthHeading = 2598;
