@@ -45,10 +45,12 @@ void SaveGrab(QWidget& window, const QString& name) {
     const QString path = QDir(folder).filePath("student-walk-" + name + ".png");
     if (QGuiApplication::platformName() == "xcb") {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // The preview lays its pages out from posted events; the grab is only for looking at,
-        // so a short wait lets the display catch up without deciding anything.
-        QTest::qWait(300);
+        // The preview lays its pages out from posted events: deliver them, paint, and let the
+        // painting reach the display before it is grabbed.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         window.repaint();
+        QCoreApplication::processEvents();
         QGuiApplication::primaryScreen()->grabWindow(0).save(path);
     } else {
         window.grab().save(path);
